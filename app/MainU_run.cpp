@@ -1,0 +1,240 @@
+// Create Font: the lock of the controls, the generators and their stop
+// protocol, and the user character list they may render.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QThread>
+#include <QToolButton>
+
+#include "app/MainU.h"
+#include "fontgen/fontfiles.h"
+#include "platform/bitmap.h"
+#include "platform/dialoghost.h"
+#include "platform/imageview.h"
+#include "platform/radiogroup.h"
+#include "platform/statuspanels.h"
+#include "platform/tag.h"
+#include "platform/updown.h"
+
+// What a generator asks of the window while it runs: each glyph through
+// RenderGlyph, the counters in the status bar, the message pump after every
+// rendered glyph, and the two stop flags.
+class TFORM_MAIN::RunHooks : public fontgen::RunHooks {
+public:
+    explicit RunHooks(TFORM_MAIN& window)
+        : window_(window),
+          box_(0, 0, window.GlyphWidth(), window.GlyphHeight()),
+          drawBitmap_(box_.width(), box_.height()),
+          verifyBitmap_(box_.width(), box_.height())
+    {
+        drawBitmap_.setFont(window.IMAGE_DISPLAY->canvas().font());
+    }
+
+    void renderGlyph(std::uint8_t* glyph, const std::string& text) override
+    {
+        window_.RenderGlyph(glyph, text, drawBitmap_, verifyBitmap_, box_);
+    }
+    void visited(int visits) override { window_.STATUSBAR_MAIN->setPanelText(3, QString::number(visits)); }
+    void placed(int places) override { window_.STATUSBAR_MAIN->setPanelText(1, QString::number(places)); }
+    void pump() override { QCoreApplication::processEvents(); }
+    bool cancelRequested() const override { return window_.CANCEL_FLAG; }
+    bool alive() const override { return window_.ALIVE_FLAG; }
+    bool loadUserCodes(fontgen::UserCodeList& list) override { return window_.LoadUserCodes(list); }
+
+private:
+    TFORM_MAIN& window_;
+    QRect box_;
+    platform::Bitmap drawBitmap_;
+    platform::Bitmap verifyBitmap_;
+};
+
+void TFORM_MAIN::TOOLBTN_CREATEClick()
+{
+    EndModifySession();
+    SetControlsEnabled(false);
+    CANCEL_FLAG = false;
+    RUN_FAILURE = {};
+
+    if (RADIO_ASCII->isChecked())
+        CreateAsciiFont();
+    else if (GROUP_CHINESE->itemIndex() == 0)
+        CreateGbFont();
+    else
+        CreateBig5Font();
+
+    if (ALIVE_FLAG) {
+        QString text;
+        switch (RUN_FAILURE.kind) {
+        case fontgen::RunFailure::CreateFailed:
+            text = QString("Create file--%1 error: %2").arg(QString::fromStdString(RUN_FAILURE.path),
+                                                            QString::fromStdString(RUN_FAILURE.reason));
+            break;
+        case fontgen::RunFailure::WriteFailed:
+            text = QString("Write file--%1 error: %2").arg(QString::fromStdString(RUN_FAILURE.path),
+                                                           QString::fromStdString(RUN_FAILURE.reason));
+            break;
+        case fontgen::RunFailure::None:
+            text = CANCEL_FLAG ? "User Cancel to create!" : "Create bitmap font finish!";
+            break;
+        }
+        ShowMessage(text);
+    }
+    SetControlsEnabled(true);
+}
+
+void TFORM_MAIN::TOOLBTN_CANCELClick()
+{
+    CANCEL_FLAG = true;
+}
+
+// The lock marks in each control's Tag what it changed, and the unlock
+// restores exactly that, so every control comes back as it was before the run.
+void TFORM_MAIN::SetControlsEnabled(bool enable)
+{
+    QWidget* const controls[] = {
+        TOOLBTN_CREATE, TOOLBTN_TEST,   TOOLBTN_CANCEL, TOOLBTN_OPENFONT, TOOLBTN_LINK,   SPBTN_USER,
+        SPBTN_MODIFY,   COMBO_TTF_TYPE, COMBO_FONT_LIST, COMBO_FONT_SIZE,  EDIT_HEIGHT,    EDIT_WIDE,
+        EDIT_TEST_WORD, UPDOWN_HEIGHT,  UPDOWN_WIDE,    RADIO_ASCII,      RADIO_CHINESE,  RADIO_CHINESEU,
+        RADIO_ZONE,     RADIO_INDEX,    GROUP_ASCII,    GROUP_CHINESE,    GROUP_GB,       GROUP_BIG5,
+    };
+    for (QWidget* control : controls) {
+        const bool cancel = control == TOOLBTN_CANCEL;
+        if (!enable) {
+            // isEnabledTo(nullptr) is the control's own flag, whatever its parent says.
+            const bool on = control->isEnabledTo(nullptr);
+            if (on != cancel) {
+                platform::setTag(control, 1);
+                control->setEnabled(cancel);
+            }
+        } else if (platform::tag(control) == 1) {
+            platform::setTag(control, 0);
+            control->setEnabled(!cancel);
+        }
+    }
+}
+
+bool TFORM_MAIN::CreateAsciiFont()
+{
+    fontgen::RunSpec spec;
+    spec.space = GROUP_ASCII->itemIndex() == 0 ? fontgen::CodeSpace::AsciiPrintable : fontgen::CodeSpace::AsciiAll;
+    spec.glyphPath = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Ascii, GlyphHeight(),
+                                            GlyphWidth(), fontgen::Layout::Single)
+                         .glyph;
+    return RunGenerator(spec);
+}
+
+bool TFORM_MAIN::CreateGbFont()
+{
+    const bool index = RADIO_INDEX->isChecked();
+    const auto names = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Gb, GlyphHeight(), GlyphWidth(),
+                                              index ? fontgen::Layout::Indexed : fontgen::Layout::Single);
+    fontgen::RunSpec spec;
+    spec.glyphPath = names.glyph;
+    spec.indexPath = names.index;
+    if (RADIO_CHINESE->isChecked()) {
+        if (GROUP_GB->itemIndex() == 0)
+            spec.space = index ? fontgen::CodeSpace::Gb2312Index : fontgen::CodeSpace::Gb2312Zone;
+        else
+            spec.space = fontgen::CodeSpace::Gbk;
+    }
+    return RunGenerator(spec);
+}
+
+bool TFORM_MAIN::CreateBig5Font()
+{
+    const auto names = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Big5, GlyphHeight(),
+                                              GlyphWidth(), fontgen::Layout::Indexed);
+    fontgen::RunSpec spec;
+    spec.glyphPath = names.glyph;
+    spec.indexPath = names.index;
+    if (RADIO_CHINESE->isChecked())
+        spec.space = GROUP_BIG5->itemIndex() == 1 ? fontgen::CodeSpace::Big5Common : fontgen::CodeSpace::Big5Full;
+    return RunGenerator(spec);
+}
+
+bool TFORM_MAIN::RunGenerator(const fontgen::RunSpec& runSpec)
+{
+    fontgen::RunSpec spec = runSpec;
+    spec.glyphBytes = GLYPH_BYTES;
+    RunHooks hooks(*this);
+    const fontgen::RunOutcome outcome = fontgen::runGeneration(spec, hooks);
+    RUN_FAILURE = outcome.failure;
+    return outcome.kept;
+}
+
+void TFORM_MAIN::SPBTN_USERClick()
+{
+    QStringList files;
+    if (platform::DialogHost::current().openFiles(this, "Text files(*.txt);;Any files(*.*)", files)) {
+        USER_FILES = files;
+        STATUSBAR_MAIN->setPanelText(7, files.value(0));
+    } else {
+        USER_FILES.clear();
+    }
+}
+
+// Shows the load in the window: the file in hand in panel 7, a pause before
+// each file so that it can be read there, and the progress bar while a file
+// is read.
+class TFORM_MAIN::UserFileProgress : public fontgen::UserFileObserver {
+public:
+    explicit UserFileProgress(TFORM_MAIN& window) : window_(window) {}
+
+    void fileStarting(const std::string& path) override
+    {
+        window_.STATUSBAR_MAIN->setPanelText(7, QString::fromStdString(path));
+        window_.STATUSBAR_MAIN->repaint();
+        QThread::msleep(500);
+    }
+    void fileOpened(std::int64_t size) override
+    {
+        if (size <= 0)
+            return;
+        window_.PGB_USER->setRange(0, static_cast<int>(qMin<std::int64_t>(size - 1, INT_MAX)));
+        window_.PGB_USER->setValue(0);
+        window_.PGB_USER->show();
+    }
+    void progress(std::int64_t consumed) override
+    {
+        window_.PGB_USER->setValue(static_cast<int>(qMin<std::int64_t>(consumed, INT_MAX)));
+    }
+    void fileDone() override { window_.PGB_USER->hide(); }
+
+private:
+    TFORM_MAIN& window_;
+};
+
+bool TFORM_MAIN::LoadUserCodes(fontgen::UserCodeList& list)
+{
+    if (USER_FILES.isEmpty()) {
+        ShowMessage("No select file!");
+        return false;
+    }
+    if (RADIO_CHINESEU->isChecked()) {
+        std::vector<std::string> paths;
+        for (const QString& file : USER_FILES)
+            paths.push_back(file.toStdString());
+        const fontgen::Charset charset =
+            GROUP_CHINESE->itemIndex() == 0 ? fontgen::Charset::Gb : fontgen::Charset::Big5;
+        UserFileProgress progress(*this);
+        const fontgen::UserLoadOutcome outcome = fontgen::loadUserFiles(paths, charset, list, progress);
+        PGB_USER->hide();
+        switch (outcome.status) {
+        case fontgen::UserLoadOutcome::Loaded:
+        case fontgen::UserLoadOutcome::NoFiles:
+            break;
+        case fontgen::UserLoadOutcome::OpenFailed:
+            ShowMessage("Open file--" + QString::fromStdString(outcome.path) + " error!");
+            return false;
+        case fontgen::UserLoadOutcome::OutOfMemory:
+            ShowMessage("Operat error!");
+            return false;
+        }
+    }
+    USER_FILES.clear();
+    STATUSBAR_MAIN->setPanelText(7, QString());
+    return true;
+}

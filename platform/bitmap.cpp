@@ -1,0 +1,73 @@
+#include "platform/bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+Bitmap::Bitmap(int width, int height)
+{
+    setSize(width, height);
+}
+
+void Bitmap::setSize(int width, int height)
+{
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(0xFFFFFFFF);
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+void Bitmap::fillWhite(const QRect& rect)
+{
+    const QRect area = rect.intersected(image_.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, 0xFFFFFFFF);
+    }
+}
+
+void Bitmap::textOut(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QFont font = glyphFont(font_);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 0));
+    painter.setBackground(QColor(255, 255, 255));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.drawText(QPoint(x, y + QFontMetrics(font, &image_).ascent()), text);
+}
+
+void Bitmap::reduceToMono()
+{
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            line[x] = qGray(line[x]) < 128 ? 0xFF000000 : 0xFFFFFFFF;
+    }
+}
+
+void Bitmap::copyRect(const QRect& to, const Bitmap& source, const QRect& from)
+{
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, source.image_, from);
+}
+
+QFont glyphFont(const QFont& font)
+{
+    QFont glyph(font);
+    glyph.setStyleStrategy(QFont::NoAntialias);
+    glyph.setHintingPreference(QFont::PreferNoHinting);
+    return glyph;
+}
+
+}  // namespace platform
