@@ -51,7 +51,7 @@ struct UserLoadOutcome {
 };
 
 // Reads the files in order into `list`. Stops at the first file that cannot be
-// opened; the list keeps the codes of the files read before it.
+// opened or read (OpenFailed); the list keeps the codes read before it.
 UserLoadOutcome loadUserFiles(const std::vector<std::string>& paths, Charset charset, UserCodeList& list,
                               UserFileObserver& observer);
 
