@@ -66,7 +66,6 @@ QFont glyphFont(const QFont& font)
 {
     QFont glyph(font);
     glyph.setStyleStrategy(QFont::NoAntialias);
-    glyph.setHintingPreference(QFont::PreferNoHinting);
     return glyph;
 }
 

@@ -54,8 +54,10 @@ private:
 };
 
 // The font as glyphs are drawn with it: aliased, so that dots are black or
-// white and embedded bitmap strikes are used where the font has them, and
-// without hinting, so that the same font gives the same dots on every screen.
+// white and embedded bitmap strikes are used where the font has them. Hinting
+// is what the font's own fontconfig settings ask for: at 16 dots DejaVu needs
+// its hints for single-dot stems, and WenQuanYi Zen Hei, whose hints break
+// strokes, asks for none.
 QFont glyphFont(const QFont& font);
 
 }  // namespace platform
