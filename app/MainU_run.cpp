@@ -103,8 +103,8 @@ void TFORM_MAIN::SetControlsEnabled(bool enable)
     for (QWidget* control : controls) {
         const bool cancel = control == TOOLBTN_CANCEL;
         if (!enable) {
-            // isEnabledTo(nullptr) is the control's own flag, whatever its parent says.
-            const bool on = control->isEnabledTo(nullptr);
+            // The control's own flag, whatever a parent says.
+            const bool on = !control->testAttribute(Qt::WA_ForceDisabled);
             if (on != cancel) {
                 platform::setTag(control, 1);
                 control->setEnabled(cancel);
