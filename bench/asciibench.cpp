@@ -37,7 +37,7 @@ void benchAscii()
     printHeading("ASCII runs, DejaVu Sans (median and best of " + std::to_string(kRuns) +
                  " runs after one warm-up run)");
     const Table table({{"run", 34}, {"places", 6}, {"median ms", 9}, {"best ms", 8}, {"glyphs/s", 9},
-                       {"us/glyph", 8}, {"note", 12}});
+                       {"us/glyph", 8}, {"note", 0}});
     BenchWindow window;
     for (const Case& c : kCases) {
         const QString used = window.chooseFont(QFont("DejaVu Sans", c.points));

@@ -33,7 +33,7 @@ void benchGbk()
 {
     printHeading("Complete GBK runs, WenQuanYi Zen Hei (one run each)");
     const Table table({{"run", 34}, {"places", 6}, {"wall s", 7}, {"glyphs/s", 9}, {"us/glyph", 8},
-                       {"peak MiB", 8}, {"note", 12}});
+                       {"peak MiB", 8}, {"note", 0}});
     BenchWindow window;
     window.chooseGbk();
     for (const Case& c : kCases) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <exception>
-#include <string>
 #include <vector>
 
 #include "sections.h"

@@ -2,7 +2,6 @@
 // made here: lines of GB2312 characters (lead bytes 0xB0..0xF7, trail bytes
 // 0xA1..0xFE) mixed with ASCII, ended by CR LF, from a fixed seed.
 #include <QTemporaryDir>
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <random>

@@ -93,11 +93,12 @@ int UserCodeList::findCodePlace(Code code) const
 
 void UserCodeList::insert(Code code)
 {
-    const int place = findCodePlace(code);
-    if (place < 0)
+    if (listed_[code])
         return;
+    const int place = findCodePlace(code);
     const std::uint8_t entry[2] = {leadOf(code), trailOf(code)};
     bytes_.insert(bytes_.begin() + place, entry, entry + 2);
+    listed_[code] = true;
 }
 
 void UserCodeList::addText(const std::uint8_t* data, std::size_t size, Charset charset)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,6 +33,9 @@ public:
 
 private:
     std::vector<std::uint8_t> bytes_;
+    // One bit a code: a text repeats its characters, and most pairs are
+    // answered here without a search.
+    std::bitset<0x10000> listed_;
 };
 
 // What a load tells the window while it reads the files.

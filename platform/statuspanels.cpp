@@ -13,6 +13,9 @@ StatusPanels::StatusPanels(const QVector<int>& widths, QWidget* parent) : QStatu
         panel->setMinimumWidth(widths[i]);
         if (i + 1 < widths.size())
             panel->setFixedWidth(widths[i]);
+        // A label that may change size asks the whole window to lay itself out
+        // again at every new text; the counters change at every glyph of a run.
+        panel->setFixedHeight(panel->sizeHint().height());
         addWidget(panel, i + 1 < widths.size() ? 0 : 1);
         panels_.append(panel);
     }
