@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,7 +327,7 @@ void TFORM_MAIN::BuildControls()
     SCROLLBAR_H->setObjectName("SCROLLBAR_H");
     for (QScrollBar* bar : {SCROLLBAR_V, SCROLLBAR_H}) {
         bar->setRange(0, 100);
-        bar->setPageStep(0);
+        bar->setPageStep(1);
         bar->setSingleStep(1);
     }
     leftGrid->addWidget(PANEL_LEFT_CENTER, 1, 0);
@@ -482,22 +483,42 @@ void TFORM_MAIN::UpdateGlyphBytes()
 bool TFORM_MAIN::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
+        // Keys that move the cursor or the focus, Delete among them, are no typed characters.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Delete) {
+        const bool typing = !key->text().isEmpty() && key->key() != Qt::Key_Delete && key->key() != Qt::Key_Tab &&
+                            key->key() != Qt::Key_Backtab;
+        if (typing) {
             QChar typed = key->text().at(0);
-            if (watched == EDIT_HEIGHT)
-                EDIT_HEIGHTKeyPress(typed);
-            else if (watched == EDIT_WIDE)
-                EDIT_WIDEKeyPress(typed);
-            else
-                COMBO_FONT_SIZEKeyPress(typed);
+            TypedKeyPress(watched, typed);
             if (typed.isNull())
                 return true;
+        }
+    } else if (event->type() == QEvent::InputMethod) {
+        // Text an input method commits passes the same filter, character by character.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        QString kept;
+        for (QChar typed : input->commitString()) {
+            TypedKeyPress(watched, typed);
+            if (!typed.isNull())
+                kept += typed;
+        }
+        if (kept != input->commitString()) {
+            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
         }
     } else if (event->type() == QEvent::Resize && (watched == PANEL_LEFT_CENTER || watched == PANEL_RIGHT_CENTER)) {
         CentreImages();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFORM_MAIN::TypedKeyPress(QObject* field, QChar& key)
+{
+    if (field == EDIT_HEIGHT)
+        EDIT_HEIGHTKeyPress(key);
+    else if (field == EDIT_WIDE)
+        EDIT_WIDEKeyPress(key);
+    else
+        COMBO_FONT_SIZEKeyPress(key);
 }
 
 int TFORM_MAIN::GlyphHeight() const

@@ -78,6 +78,7 @@ private:
     void EDIT_HEIGHTKeyPress(QChar& key);
     void EDIT_WIDEKeyPress(QChar& key);
     void COMBO_FONT_SIZEKeyPress(QChar& key);
+    void TypedKeyPress(QObject* field, QChar& key);
     void TOOLBTN_LINKClick();
     void ToggleLink();
     void EndModifySession();

@@ -34,6 +34,7 @@ struct GenerateArgs {
     int x = 0;  // the character cell's top-left corner in the glyph box
     int y = 0;
     std::string outDir = ".";
+    int jobs = 0;  // threads drawing glyphs; 0: one per processor
 };
 
 // An existing glyph file and what is needed to read it.

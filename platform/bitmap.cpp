@@ -1,5 +1,8 @@
 #include "platform/bitmap.h"
 
+#include "platform/fonthinting.h"
+
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -32,18 +35,26 @@ void Bitmap::fillWhite(const QRect& rect)
     }
 }
 
+void Bitmap::setFont(const QFont& font)
+{
+    font_ = font;
+    glyphFont_ = glyphFont(font);
+    ascent_ = -1;
+}
+
 void Bitmap::textOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFont font = glyphFont(font_);
+    if (ascent_ < 0)
+        ascent_ = QFontMetrics(glyphFont_, &image_).ascent();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
+    painter.setFont(glyphFont_);
     painter.setPen(QColor(0, 0, 0));
     painter.setBackground(QColor(255, 255, 255));
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(QPoint(x, y + QFontMetrics(font, &image_).ascent()), text);
+    painter.drawText(QPoint(x, y + ascent_), text);
 }
 
 void Bitmap::reduceToMono()
@@ -66,6 +77,9 @@ QFont glyphFont(const QFont& font)
 {
     QFont glyph(font);
     glyph.setStyleStrategy(QFont::NoAntialias);
+    // Points at the 96 dots per inch of a QImage.
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    glyph.setHintingPreference(configuredHinting(QFontInfo(font).family(), pixels));
     return glyph;
 }
 

@@ -24,7 +24,7 @@ public:
     void setSize(int width, int height);
 
     const QFont& font() const { return font_; }
-    void setFont(const QFont& font) { font_ = font; }
+    void setFont(const QFont& font);
 
     // Every dot of `rect` (clipped to the bitmap) reads exactly white afterwards.
     void fillWhite(const QRect& rect);
@@ -51,6 +51,8 @@ public:
 private:
     QImage image_;
     QFont font_;
+    QFont glyphFont_;  // font_ as text is drawn with it
+    int ascent_ = -1;  // of glyphFont_, in dots; -1 until first needed
 };
 
 // The font as glyphs are drawn with it: aliased, so that dots are black or

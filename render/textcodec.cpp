@@ -19,9 +19,10 @@ const char* charsetName(Encoding encoding)
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// Converts as much of `in` as the converter can; stops at the first sequence
-// it cannot take.
-std::string convert(iconv_t converter, const std::string& in)
+// Converts `in` as far as the converter can take it. With a `substitute`, a
+// character the target lacks becomes that byte and the conversion goes on
+// (`in` is then UTF-8); without one it stops there.
+std::string convert(iconv_t converter, const std::string& in, char substitute = '\0')
 {
     if (converter == kNoConverter || in.empty())
         return {};
@@ -31,7 +32,16 @@ std::string convert(iconv_t converter, const std::string& in)
     size_t inLeft = in.size();
     char* outPtr = out.data();
     size_t outLeft = out.size();
-    iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    while (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) && errno == EILSEQ &&
+           substitute != '\0' && outLeft > 0) {
+        *outPtr++ = substitute;
+        --outLeft;
+        // Pass over the whole UTF-8 character.
+        do {
+            ++inPtr;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80);
+    }
     out.resize(out.size() - outLeft);
     return out;
 }
@@ -67,7 +77,7 @@ std::string TextCodec::encode(const QString& text) const
     const std::string in(utf8.constData(), static_cast<size_t>(utf8.size()));
     if (encoding_ == Encoding::Ascii)
         return in;
-    return convert(fromUnicode_, in);
+    return convert(fromUnicode_, in, '?');
 }
 
 }  // namespace render

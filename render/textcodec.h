@@ -23,7 +23,8 @@ public:
     // so that it renders without ink.
     QString decode(const std::string& bytes) const;
 
-    // `text` in this encoding, up to the first character the encoding lacks.
+    // `text` in this encoding; a character the encoding lacks becomes '?', as
+    // a desktop's conversion to its code page makes it.
     std::string encode(const QString& text) const;
 
 private:

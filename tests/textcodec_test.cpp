@@ -23,8 +23,9 @@ TEST(TextCodec, TypedTextBecomesTheLanguagesBytes)
     EXPECT_EQ(render::TextCodec(render::Encoding::Gb).encode(zi), "\xD7\xD6" "A");
     EXPECT_EQ(render::TextCodec(render::Encoding::Big5).encode(zi), "\xA6\x72" "A");
     EXPECT_EQ(render::TextCodec(render::Encoding::Ascii).encode("AB"), "AB");
-    // Text the charset lacks stops the bytes there.
-    EXPECT_EQ(render::TextCodec(render::Encoding::Gb).encode("A" + QString(QChar(0x0E01))), "A");
+    // A character the charset lacks becomes '?', and the rest follows.
+    EXPECT_EQ(render::TextCodec(render::Encoding::Gb).encode("A" + QString(QChar(0x0E01)) + "B"), "A?B");
+    EXPECT_EQ(render::TextCodec(render::Encoding::Big5).encode(QString::fromUtf8("\xF0\x9F\x98\x80") + "C"), "?C");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <unistd.h>
 
 #include "platform/radiogroup.h"
+#include "render/glyphdraw.h"
 #include "render/textcodec.h"
 #include "tempdir.h"
 #include "windowfixture.h"
@@ -149,6 +151,17 @@ TEST_F(ModifyTest, IndexLayoutFindsCodesThroughTheIndexFile)
     expectSession(path("SHZK1616B"), 2 * 32, "\xD7\xD6");
 }
 
+TEST_F(ModifyTest, IndexLayoutsRefuseWordsOutsideTheirByteRanges)
+{
+    click("RADIO_CHINESE");
+    click("RADIO_INDEX");
+    lookUp("AB");
+    choose("GROUP_CHINESE", 1);
+    lookUp("AB");
+    EXPECT_EQ(dialogs.texts(), (QStringList{"This Chinese word is not GBK word", "This Chinese word is not BIG5 word"}));
+    EXPECT_FALSE(find("TOOLBTN_TEST")->isEnabled());
+}
+
 TEST_F(ModifyTest, Big5IsReadAsBig5)
 {
     click("RADIO_CHINESE");
@@ -214,6 +227,38 @@ TEST_F(ModifyTest, ReplacementRewritesOnlyItsGlyph)
 
     lookUp("A");
     expectVerifyShows(after, 0x41 * 32);
+}
+
+TEST_F(ModifyTest, PreviewShowsTheLookedUpCharacterWithTheNewSettings)
+{
+    writeBytes(path("ASC1616").toStdString(), patternedFile(128, 32));
+    lookUp("A");
+    find<QComboBox>("COMBO_FONT_SIZE")->setEditText("10");
+    find<QScrollBar>("SCROLLBAR_H")->setValue(-3);
+
+    platform::Bitmap expected(16, 16);
+    expected.setFont(state().currentFont());
+    render::drawGlyph(expected, 16, 16, "A", -3, 0);
+    auto* display = find<platform::ImageView>("IMAGE_DISPLAY");
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(display->canvas().isBlack(x, y), expected.isBlack(x, y)) << x << "," << y;
+    expectVerifyShows(patternedFile(128, 32), 0x41 * 32);
+}
+
+TEST_F(ModifyTest, ReplacementWithoutTheVerifyViewStillWrites)
+{
+    writeBytes(path("ASC1616").toStdString(), Bytes(128 * 32, 0));
+    dialogs.fontChoice = QFont("DejaVu Sans", 12);
+    click("TOOLBTN_OPENFONT");
+    lookUp("A");
+    find<QCheckBox>("CHECK_VIEW")->setChecked(false);
+    find<QCheckBox>("CHECK_FONT")->setChecked(true);
+    click("TOOLBTN_TEST");
+    EXPECT_EQ(dialogs.questions, 0);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Modify finish"});
+    const Bytes after = file("ASC1616");
+    EXPECT_TRUE(std::any_of(after.begin() + 0x41 * 32, after.begin() + 0x42 * 32, [](auto b) { return b != 0; }));
 }
 
 TEST_F(ModifyTest, ReplacementInAnIndexFileLeavesTheIndexAlone)

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -153,6 +154,20 @@ TEST_F(OptionTest, NumericFieldsTakeOnlyDigitsAndBackspace)
     size->clear();
     QTest::keyClicks(size, "1x4");
     EXPECT_EQ(size->text(), "14");
+
+    QInputMethodEvent committed;
+    committed.setCommitString("2a0");
+    QCoreApplication::sendEvent(size, &committed);
+    EXPECT_EQ(size->text(), "1420");
+}
+
+TEST_F(OptionTest, TabStillMovesTheFocusOnFromANumericField)
+{
+    auto* height = find<QLineEdit>("EDIT_HEIGHT");
+    window->activateWindow();
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_Tab);
+    EXPECT_FALSE(height->hasFocus());
 }
 
 TEST_F(OptionTest, CheckFontIsUsableOnlyWithTheViewAndKeepsItsMark)

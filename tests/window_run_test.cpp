@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/radiogroup.h"
 #include "platform/tag.h"
@@ -134,6 +135,15 @@ TEST_F(RunTest, CancelKeepsThePlacesWrittenAndRestoresTheControls)
     EXPECT_EQ(enabledStates(), before);
     for (const char* name : kLocked)
         EXPECT_EQ(platform::tag(find(name)), 0) << name;
+}
+
+TEST_F(RunTest, CancelThroughTheMessagePumpStopsAfterTheFirstGlyph)
+{
+    QTimer::singleShot(0, find<QAbstractButton>("TOOLBTN_CANCEL"), &QAbstractButton::click);
+    create();
+    // The 32 blanks before the space are written without pumping.
+    EXPECT_EQ(file("ASC1616").size(), 33u * 32);
+    EXPECT_EQ(dialogs.texts(), QStringList{"User Cancel to create!"});
 }
 
 TEST_F(RunTest, ScrollBarsAndCheckBoxesStayUsableDuringARun)

@@ -1,0 +1,102 @@
+#include "cli/fontchoice.h"
+
+#include <sys/stat.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/failure.h"
+
+namespace cli {
+
+namespace {
+
+// The spelling of `family` in `families`, matched as the window's font list
+// matches typed text: without regard to case. Empty when it is not there.
+QString findFamily(const QStringList& families, const std::string& family)
+{
+    const QString wanted = QString::fromStdString(family);
+    for (const QString& candidate : families)
+        if (candidate.compare(wanted, Qt::CaseInsensitive) == 0)
+            return candidate;
+    return {};
+}
+
+// Loads a font file for this process only; its families, in the file's order.
+QStringList loadFontFile(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        throw Failure{"cannot read font file " + path + ": " + std::strerror(errno)};
+    if (S_ISDIR(info.st_mode))
+        throw Failure{"cannot read font file " + path + ": it is a folder"};
+    if (std::FILE* file = std::fopen(path.c_str(), "rb"))
+        std::fclose(file);
+    else
+        throw Failure{"cannot read font file " + path + ": " + std::strerror(errno)};
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        throw Failure{"cannot load font file " + path + ": not a TrueType, OpenType or collection file"};
+    return families;
+}
+
+QString familyOf(const FontChoice& choice)
+{
+    if (!choice.fontFile.empty()) {
+        const QStringList families = loadFontFile(choice.fontFile);
+        if (choice.family.empty())
+            return families.front();
+        const QString found = findFamily(families, choice.family);
+        if (!found.isEmpty())
+            return found;
+        if (!choice.allowFallback)
+            throw Failure{"font file " + choice.fontFile + " has no family \"" + choice.family + "\"; it has \"" +
+                          families.join("\", \"").toStdString() + "\""};
+        return QString::fromStdString(choice.family);
+    }
+    const QString found = findFamily(QFontDatabase::families(), choice.family);
+    if (!found.isEmpty())
+        return found;
+    if (!choice.allowFallback)
+        throw Failure{"font \"" + choice.family + "\" is not installed (--allow-fallback draws with another font)"};
+    return QString::fromStdString(choice.family);
+}
+
+}  // namespace
+
+ChosenFont chooseFont(const FontChoice& choice, std::ostream& err)
+{
+    const QString family = familyOf(choice);
+    ChosenFont chosen;
+    if (choice.points > 0) {
+        chosen.font = QFont(family, choice.points);
+    } else {
+        chosen.font = QFont(family);
+        chosen.font.setPixelSize(choice.pixels);
+    }
+    // Only what was asked for is set, as a font dialog leaves the rest to the defaults.
+    if (choice.bold)
+        chosen.font.setBold(true);
+    if (choice.italic)
+        chosen.font.setItalic(true);
+    if (choice.underline)
+        chosen.font.setUnderline(true);
+    if (choice.strikeout)
+        chosen.font.setStrikeOut(true);
+
+    // Qt names the family it really draws with: another one than asked for is a fallback.
+    const QString drawnWith = QFontInfo(chosen.font).family();
+    if (drawnWith.compare(family, Qt::CaseInsensitive) != 0)
+        err << "dotfont-cli: warning: font \"" << family.toStdString() << "\" is not available; drawing with \""
+            << drawnWith.toStdString() << "\"\n";
+    const QString size = choice.points > 0 ? QString("%1 pt").arg(choice.points) : QString("%1 px").arg(choice.pixels);
+    chosen.description = QString("\"%1\" %2").arg(drawnWith, size).toStdString();
+    return chosen;
+}
+
+}  // namespace cli

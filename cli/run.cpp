@@ -1,0 +1,43 @@
+#include "cli/run.h"
+
+#include "cli/arguments.h"
+#include "cli/exportc.h"
+#include "cli/failure.h"
+#include "cli/generate.h"
+#include "cli/show.h"
+#include "cli/usage.h"
+
+namespace cli {
+
+int run(const std::vector<std::string>& args, Console& console)
+{
+    try {
+        const Arguments arguments = parseArguments(args);
+        switch (arguments.command) {
+        case Command::Help:
+            console.out << kUsage;
+            break;
+        case Command::Version:
+            console.out << "dotfont-cli " << DOTFONT_VERSION << '\n';
+            break;
+        case Command::Generate:
+            generate(arguments.generate, console);
+            break;
+        case Command::Show:
+            show(arguments.show, console);
+            break;
+        case Command::ExportC:
+            exportC(arguments.exportC, console);
+            break;
+        }
+        return 0;
+    } catch (const UsageError& error) {
+        console.err << "dotfont-cli: " << error.message << "\n\n" << kUsage;
+        return 2;
+    } catch (const Failure& failure) {
+        console.err << "dotfont-cli: " << failure.message << '\n';
+        return 1;
+    }
+}
+
+}  // namespace cli
