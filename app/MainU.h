@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fontgen/generator.h"
+#include "fontgen/repertoire.h"
 #include "fontgen/userlist.h"
 #include "render/textcodec.h"
 
@@ -103,7 +104,7 @@ private:
     bool CreateAsciiFont();
     bool CreateGbFont();
     bool CreateBig5Font();
-    bool RunGenerator(const fontgen::RunSpec& spec);
+    bool RunGenerator(fontgen::Repertoire repertoire);
     void SPBTN_USERClick();
     bool LoadUserCodes(fontgen::UserCodeList& list);
 

@@ -10,7 +10,7 @@
 #include "platform/imageview.h"
 #include "platform/radiogroup.h"
 #include "render/glyphbits.h"
-#include "render/glyphdraw.h"
+#include "render/glyphmaker.h"
 
 void TFORM_MAIN::CentreImages()
 {
@@ -110,11 +110,9 @@ void TFORM_MAIN::RenderGlyph(std::uint8_t* glyph, const std::string& text, platf
     const int width = glyphBox.width();
     const int height = glyphBox.height();
 
-    render::drawGlyph(drawBitmap, width, height, LanguageCodec().decode(text), TEXT_X, TEXT_Y);
+    render::makeGlyph(drawBitmap, LanguageCodec(), text, width, height, TEXT_X, TEXT_Y, glyph);
     IMAGE_DISPLAY->canvas().copyRect(glyphBox, drawBitmap, glyphBox);
     IMAGE_DISPLAY->refresh();
-
-    render::packGlyph(drawBitmap, width, height, glyph);
 
     if (!CHECK_VIEW->isChecked())
         return;

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "app/MainU.h"
-#include "fontgen/fontfiles.h"
+#include "fontgen/repertoire.h"
 #include "platform/bitmap.h"
 #include "platform/dialoghost.h"
 #include "platform/imageview.h"
@@ -118,46 +118,38 @@ void TFORM_MAIN::SetControlsEnabled(bool enable)
 
 bool TFORM_MAIN::CreateAsciiFont()
 {
-    fontgen::RunSpec spec;
-    spec.space = GROUP_ASCII->itemIndex() == 0 ? fontgen::CodeSpace::AsciiPrintable : fontgen::CodeSpace::AsciiAll;
-    spec.glyphPath = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Ascii, GlyphHeight(),
-                                            GlyphWidth(), fontgen::Layout::Single)
-                         .glyph;
-    return RunGenerator(spec);
+    return RunGenerator(GROUP_ASCII->itemIndex() == 0 ? fontgen::Repertoire::AsciiPrintable
+                                                      : fontgen::Repertoire::AsciiAll);
 }
 
+// GB2312 alone can be laid out by zone and position; the option rules leave
+// ZONE*BIT checked for nothing else.
 bool TFORM_MAIN::CreateGbFont()
 {
-    const bool index = RADIO_INDEX->isChecked();
-    const auto names = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Gb, GlyphHeight(), GlyphWidth(),
-                                              index ? fontgen::Layout::Indexed : fontgen::Layout::Single);
-    fontgen::RunSpec spec;
-    spec.glyphPath = names.glyph;
-    spec.indexPath = names.index;
-    if (RADIO_CHINESE->isChecked()) {
-        if (GROUP_GB->itemIndex() == 0)
-            spec.space = index ? fontgen::CodeSpace::Gb2312Index : fontgen::CodeSpace::Gb2312Zone;
-        else
-            spec.space = fontgen::CodeSpace::Gbk;
-    }
-    return RunGenerator(spec);
+    if (RADIO_CHINESEU->isChecked())
+        return RunGenerator(fontgen::Repertoire::UserGb);
+    if (GROUP_GB->itemIndex() != 0)
+        return RunGenerator(fontgen::Repertoire::Gbk);
+    return RunGenerator(RADIO_INDEX->isChecked() ? fontgen::Repertoire::Gb2312Index
+                                                 : fontgen::Repertoire::Gb2312Zone);
 }
 
 bool TFORM_MAIN::CreateBig5Font()
 {
-    const auto names = fontgen::fontFileNames(WORK_PATH.toStdString(), fontgen::Stem::Big5, GlyphHeight(),
-                                              GlyphWidth(), fontgen::Layout::Indexed);
-    fontgen::RunSpec spec;
-    spec.glyphPath = names.glyph;
-    spec.indexPath = names.index;
-    if (RADIO_CHINESE->isChecked())
-        spec.space = GROUP_BIG5->itemIndex() == 1 ? fontgen::CodeSpace::Big5Common : fontgen::CodeSpace::Big5Full;
-    return RunGenerator(spec);
+    if (RADIO_CHINESEU->isChecked())
+        return RunGenerator(fontgen::Repertoire::UserBig5);
+    return RunGenerator(GROUP_BIG5->itemIndex() == 1 ? fontgen::Repertoire::Big5Common
+                                                     : fontgen::Repertoire::Big5Full);
 }
 
-bool TFORM_MAIN::RunGenerator(const fontgen::RunSpec& runSpec)
+bool TFORM_MAIN::RunGenerator(fontgen::Repertoire repertoire)
 {
-    fontgen::RunSpec spec = runSpec;
+    const auto names =
+        fontgen::repertoireFileNames(repertoire, WORK_PATH.toStdString(), GlyphHeight(), GlyphWidth());
+    fontgen::RunSpec spec;
+    spec.space = fontgen::shapeOf(repertoire).space;
+    spec.glyphPath = names.glyph;
+    spec.indexPath = names.index;
     spec.glyphBytes = GLYPH_BYTES;
     RunHooks hooks(*this);
     const fontgen::RunOutcome outcome = fontgen::runGeneration(spec, hooks);
