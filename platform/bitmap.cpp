@@ -68,9 +68,15 @@ void Bitmap::reduceToMono()
 
 void Bitmap::copyRect(const QRect& to, const Bitmap& source, const QRect& from)
 {
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(to, source.image_, from);
+    // Equal sizes, so a copy of dots: rows of 32-bit pixels, clipped to both bitmaps.
+    const QRect target = to.intersected(image_.rect());
+    const QPoint shift = from.topLeft() - to.topLeft();
+    const QRect area = target.intersected(source.image_.rect().translated(-shift));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.image_.constScanLine(y + shift.y())) + area.left() + shift.x();
+        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left();
+        std::copy(in, in + area.width(), out);
+    }
 }
 
 QFont glyphFont(const QFont& font)

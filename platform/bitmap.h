@@ -41,7 +41,7 @@ public:
     // Colour of a dot as 0xRRGGBB; black reads exactly 0.
     QRgb pixel(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFF; }
     bool isBlack(int x, int y) const { return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF) == 0; }
-    void setPixel(int x, int y, QRgb colour) { image_.setPixel(x, y, 0xFF000000 | colour); }
+    void setPixel(int x, int y, QRgb colour) { reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = 0xFF000000 | colour; }
 
     // Dot-for-dot copy of `from` in `source` onto `to` here (equal sizes).
     void copyRect(const QRect& to, const Bitmap& source, const QRect& from);
