@@ -146,13 +146,13 @@ bool TFORM_MAIN::RunGenerator(fontgen::Repertoire repertoire)
 {
     const auto names =
         fontgen::repertoireFileNames(repertoire, WORK_PATH.toStdString(), GlyphHeight(), GlyphWidth());
-    fontgen::RunSpec spec;
-    spec.space = fontgen::shapeOf(repertoire).space;
-    spec.glyphPath = names.glyph;
-    spec.indexPath = names.index;
-    spec.glyphBytes = GLYPH_BYTES;
+    fontgen::RunRequest request;
+    request.space = fontgen::shapeOf(repertoire).space;
+    request.glyphPath = names.glyph;
+    request.indexPath = names.index;
+    request.glyphBytes = GLYPH_BYTES;
     RunHooks hooks(*this);
-    const fontgen::RunOutcome outcome = fontgen::runGeneration(spec, hooks);
+    const fontgen::RunOutcome outcome = fontgen::runGeneration(request, hooks);
     RUN_FAILURE = outcome.failure;
     return outcome.kept;
 }

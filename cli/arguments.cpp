@@ -73,15 +73,15 @@ Given collect(const std::string& command, const std::vector<std::string>& args, 
             throw UsageError{"unknown option " + arg + " for " + command};
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return name == s.name; });
-        if (spec == specs.end())
+        const auto known = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return name == s.name; });
+        if (known == specs.end())
             throw UsageError{"unknown option --" + name + " for " + command};
         std::string value;
         if (equals != std::string::npos) {
-            if (!spec->takesValue)
+            if (!known->takesValue)
                 throw UsageError{"--" + name + " takes no value"};
             value = arg.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (known->takesValue) {
             if (i + 1 == args.size())
                 throw UsageError{"--" + name + " needs a value"};
             value = args[++i];

@@ -149,12 +149,12 @@ void generate(const GenerateArgs& args, Console& console)
     const fontgen::FontFileNames names =
         fontgen::repertoireFileNames(args.repertoire, folder, args.height, args.width);
     StagedFiles staged;
-    fontgen::RunSpec spec;
-    spec.space = shape.space;
-    spec.glyphPath = staged.stage(names.glyph);
+    fontgen::RunRequest request;
+    request.space = shape.space;
+    request.glyphPath = staged.stage(names.glyph);
     if (!names.index.empty())
-        spec.indexPath = staged.stage(names.index);
-    spec.glyphBytes = render::glyphBytes(args.width, args.height);
+        request.indexPath = staged.stage(names.index);
+    request.glyphBytes = render::glyphBytes(args.width, args.height);
 
     const int jobs = args.jobs > 0 ? args.jobs : std::max(1, QThread::idealThreadCount());
     std::unique_ptr<GlyphWorkers> workers;
@@ -169,7 +169,7 @@ void generate(const GenerateArgs& args, Console& console)
         hooks.countVisits(visitsOf(*shape.space));
     else
         hooks.countPlaces(std::move(userCodes));
-    const fontgen::RunOutcome outcome = fontgen::runGeneration(spec, hooks);
+    const fontgen::RunOutcome outcome = fontgen::runGeneration(request, hooks);
     bar.clear();
 
     if (outcome.failure.kind != fontgen::RunFailure::None)

@@ -12,8 +12,8 @@ namespace {
 // The open files of one run and the writing of its places.
 class Run {
 public:
-    Run(const RunSpec& spec, RunHooks& hooks)
-        : spec_(spec), hooks_(hooks), glyph_(static_cast<std::size_t>(std::max(spec.glyphBytes, 0)))
+    Run(const RunRequest& request, RunHooks& hooks)
+        : request_(request), hooks_(hooks), glyph_(static_cast<std::size_t>(std::max(request.glyphBytes, 0)))
     {
     }
 
@@ -21,11 +21,11 @@ public:
     // when one cannot be made. An index failure leaves the empty glyph file.
     bool createFiles()
     {
-        if (!glyphFile_.create(spec_.glyphPath)) {
+        if (!glyphFile_.create(request_.glyphPath)) {
             fail(RunFailure::CreateFailed, glyphFile_);
             return false;
         }
-        if (!spec_.indexPath.empty() && !indexFile_.create(spec_.indexPath)) {
+        if (!request_.indexPath.empty() && !indexFile_.create(request_.indexPath)) {
             glyphFile_.close();
             fail(RunFailure::CreateFailed, indexFile_);
             return false;
@@ -77,9 +77,9 @@ public:
             fail(RunFailure::WriteFailed, indexFile_);
 
         if (hooks_.cancelRequested() && !hooks_.alive()) {
-            removeFile(spec_.glyphPath);
-            if (!spec_.indexPath.empty())
-                removeFile(spec_.indexPath);
+            removeFile(request_.glyphPath);
+            if (!request_.indexPath.empty())
+                removeFile(request_.indexPath);
             outcome_.kept = false;
         } else {
             outcome_.kept = outcome_.failure.kind == RunFailure::None;
@@ -134,7 +134,7 @@ private:
             outcome_.failure = {kind, file.path(), file.error()};
     }
 
-    const RunSpec& spec_;
+    const RunRequest& request_;
     RunHooks& hooks_;
     OutputFile glyphFile_;
     OutputFile indexFile_;
@@ -144,13 +144,13 @@ private:
 
 }  // namespace
 
-RunOutcome runGeneration(const RunSpec& spec, RunHooks& hooks)
+RunOutcome runGeneration(const RunRequest& request, RunHooks& hooks)
 {
-    Run run(spec, hooks);
+    Run run(request, hooks);
     if (!run.createFiles())
         return run.outcome();
-    if (spec.space)
-        run.walkSpace(*spec.space);
+    if (request.space)
+        run.walkSpace(*request.space);
     else
         run.renderUserList();
     return run.finish();

@@ -32,7 +32,7 @@ public:
     virtual bool loadUserCodes(UserCodeList& list) { (void)list; return false; }
 };
 
-struct RunSpec {
+struct RunRequest {
     std::optional<CodeSpace> space;  // none: render the user character list
     std::string glyphPath;
     std::string indexPath;  // empty: no index file
@@ -57,6 +57,6 @@ struct RunOutcome {
 // (or the user list) writing each place, and after every rendered glyph pumps
 // and stops when a cancel was requested or the window is gone. The files are
 // deleted at the end only when both a cancel and the closing were seen.
-RunOutcome runGeneration(const RunSpec& spec, RunHooks& hooks);
+RunOutcome runGeneration(const RunRequest& request, RunHooks& hooks);
 
 }  // namespace fontgen

@@ -80,9 +80,9 @@ public:
 
 class Generator : public testing::Test {
 protected:
-    RunSpec spec(std::optional<CodeSpace> space, bool indexed) const
+    RunRequest request(std::optional<CodeSpace> space, bool indexed) const
     {
-        RunSpec run;
+        RunRequest run;
         run.space = space;
         run.glyphPath = dir.file(indexed ? "SHZK1616B" : "SHZK1616");
         run.indexPath = indexed ? dir.file("SHZK1616I") : "";
@@ -109,7 +109,7 @@ class CompleteRun : public Generator, public testing::WithParamInterface<Complet
 TEST_P(CompleteRun, WritesEveryPlaceOfTheWalk)
 {
     const CompleteCase& expected = GetParam();
-    const RunSpec run = spec(expected.space, expected.indexed);
+    const RunRequest run = request(expected.space, expected.indexed);
 
     const RunOutcome outcome = runGeneration(run, hooks);
 
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Generator, ZoneFileHasZeroRowsWhereTheStandardIsEmpty)
 {
-    const RunSpec run = spec(CodeSpace::Gb2312Zone, false);
+    const RunRequest run = request(CodeSpace::Gb2312Zone, false);
     runGeneration(run, hooks);
     const Bytes file = readBytes(run.glyphPath);
     ASSERT_EQ(file.size(), 8836u * kGlyphBytes);
@@ -178,7 +178,7 @@ TEST_F(Generator, ZoneFileHasZeroRowsWhereTheStandardIsEmpty)
 
 TEST_F(Generator, Gb2312IndexRunsFromA1A1ToF7FE)
 {
-    const RunSpec run = spec(CodeSpace::Gb2312Index, true);
+    const RunRequest run = request(CodeSpace::Gb2312Index, true);
     runGeneration(run, hooks);
     const Bytes index = readBytes(run.indexPath);
     ASSERT_EQ(index.size(), 2u * 7614);
@@ -189,7 +189,7 @@ TEST_F(Generator, Gb2312IndexRunsFromA1A1ToF7FE)
 TEST_F(Generator, UserListIsRenderedInAscendingOrder)
 {
     hooks.userCodes = {0xC1A1, 0xB0A1, 0x8140};
-    const RunSpec run = spec(std::nullopt, true);
+    const RunRequest run = request(std::nullopt, true);
 
     const RunOutcome outcome = runGeneration(run, hooks);
 
@@ -211,7 +211,7 @@ TEST_F(Generator, UserListIsRenderedInAscendingOrder)
 
 TEST_F(Generator, FailedLoadLeavesEmptyFilesAndKeepsThem)
 {
-    const RunSpec run = spec(std::nullopt, true);
+    const RunRequest run = request(std::nullopt, true);
     writeBytes(run.glyphPath, Bytes(64, 0xEE));
     writeBytes(run.indexPath, Bytes(4, 0xEE));
     hooks.userCodes = {0xB0A1};
@@ -244,7 +244,7 @@ TEST_P(StoppedRun, StopsAfterTheGlyphOfThePumpThatAsked)
     const StopCase& expected = GetParam();
     hooks.cancelAt = expected.cancelAt;
     hooks.closeAt = expected.closeAt;
-    const RunSpec run = spec(expected.space, expected.indexed);
+    const RunRequest run = request(expected.space, expected.indexed);
 
     const RunOutcome outcome = runGeneration(run, hooks);
 
@@ -282,7 +282,7 @@ TEST_F(Generator, UserListStopsLikeAWalk)
 {
     hooks.userCodes = {0xB0A1, 0xB0A2, 0xB0A3, 0xB0A4};
     hooks.cancelAt = 2;
-    const RunSpec run = spec(std::nullopt, true);
+    const RunRequest run = request(std::nullopt, true);
 
     const RunOutcome outcome = runGeneration(run, hooks);
 
@@ -294,7 +294,7 @@ TEST_F(Generator, UserListStopsLikeAWalk)
 
 TEST_F(Generator, GlyphFileNotCreatedLeavesNothing)
 {
-    RunSpec run = spec(CodeSpace::Gbk, true);
+    RunRequest run = request(CodeSpace::Gbk, true);
     run.glyphPath = dir.file("missing/SHZK1616B");
 
     const RunOutcome outcome = runGeneration(run, hooks);
@@ -309,7 +309,7 @@ TEST_F(Generator, GlyphFileNotCreatedLeavesNothing)
 
 TEST_F(Generator, IndexFileNotCreatedLeavesTheEmptyGlyphFile)
 {
-    RunSpec run = spec(CodeSpace::Gbk, true);
+    RunRequest run = request(CodeSpace::Gbk, true);
     writeBytes(run.glyphPath, Bytes(10, 0xEE));
     run.indexPath = dir.path();
 
@@ -329,7 +329,7 @@ TEST_F(Generator, FullDiskEndsTheRunWithTheFileAndReason)
     for (bool fullIndex : {false, true}) {
         SCOPED_TRACE(fullIndex ? "index on a full disk" : "glyphs on a full disk");
         FakeHooks runHooks;
-        RunSpec run = spec(CodeSpace::Gbk, true);
+        RunRequest run = request(CodeSpace::Gbk, true);
         (fullIndex ? run.indexPath : run.glyphPath) = "/dev/full";
 
         const RunOutcome outcome = runGeneration(run, runHooks);

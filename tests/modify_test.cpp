@@ -313,13 +313,13 @@ TEST(ModifyRoundTrip, NewGlyphReplacesTheOldOneInPlace)
     TempDir dir;
     const fontgen::FontFileNames names = fontgen::fontFileNames(dir.path(), fontgen::Stem::Gb, 16, 16,
                                                                 fontgen::Layout::Indexed);
-    fontgen::RunSpec spec;
-    spec.space = fontgen::CodeSpace::Gb2312Index;
-    spec.glyphPath = names.glyph;
-    spec.indexPath = names.index;
-    spec.glyphBytes = 32;
+    fontgen::RunRequest request;
+    request.space = fontgen::CodeSpace::Gb2312Index;
+    request.glyphPath = names.glyph;
+    request.indexPath = names.index;
+    request.glyphBytes = 32;
     BytesRenderer renderer;
-    ASSERT_TRUE(fontgen::runGeneration(spec, renderer).kept);
+    ASSERT_TRUE(fontgen::runGeneration(request, renderer).kept);
     const Bytes glyphsBefore = readBytes(names.glyph);
     const Bytes indexBefore = readBytes(names.index);
 
