@@ -85,32 +85,6 @@ private:
     long total_ = 0;
 };
 
-// The encoded characters of a run in the order it renders them: a walk's
-// codes whose verdict is Render, or the user list's, one byte for ASCII and
-// lead and trail otherwise, as the run hands them to renderGlyph. The workers
-// check every text they hand over, so a difference would cost time, never bytes.
-std::vector<std::string> renderedTexts(const fontgen::RepertoireShape& shape, const fontgen::UserCodeList& userCodes)
-{
-    std::vector<std::string> texts;
-    const auto add = [&](fontgen::Code code, bool oneByte) {
-        if (oneByte)
-            texts.emplace_back(1, static_cast<char>(code));
-        else
-            texts.push_back({static_cast<char>(fontgen::leadOf(code)), static_cast<char>(fontgen::trailOf(code))});
-    };
-    if (shape.space) {
-        fontgen::walk(*shape.space, [&](fontgen::Code code, fontgen::Verdict verdict) {
-            if (verdict == fontgen::Verdict::Render)
-                add(code, fontgen::isAscii(*shape.space));
-            return true;
-        });
-    } else {
-        for (int entry = 0; entry < userCodes.count(); ++entry)
-            add(userCodes.at(entry), false);
-    }
-    return texts;
-}
-
 long visitsOf(fontgen::CodeSpace space)
 {
     long visits = 0;
@@ -159,8 +133,9 @@ void generate(const GenerateArgs& args, Console& console)
     const int jobs = args.jobs > 0 ? args.jobs : std::max(1, QThread::idealThreadCount());
     std::unique_ptr<GlyphWorkers> workers;
     if (jobs > 1)
-        workers = std::make_unique<GlyphWorkers>(renderedTexts(shape, userCodes), chosen.font, shape.stem,
-                                                 GlyphBox{args.width, args.height, args.x, args.y}, jobs);
+        workers = std::make_unique<GlyphWorkers>(
+            shape.space ? fontgen::renderedTexts(*shape.space) : fontgen::renderedTexts(userCodes), chosen.font,
+            shape.stem, GlyphBox{args.width, args.height, args.x, args.y}, jobs);
 
     ProgressBar bar(console.err, console.progress);
     CommandLineHooks hooks(args, chosen.font, shape.stem, console, bar);

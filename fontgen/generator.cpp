@@ -104,9 +104,7 @@ private:
     bool renderPlace(Code code, bool ascii)
     {
         std::fill(glyph_.begin(), glyph_.end(), 0);
-        const std::string text = ascii ? std::string(1, static_cast<char>(code))
-                                       : std::string{static_cast<char>(leadOf(code)), static_cast<char>(trailOf(code))};
-        hooks_.renderGlyph(glyph_.data(), text);
+        hooks_.renderGlyph(glyph_.data(), codeText(code, ascii));
         if (!write(glyphFile_, glyph_.data(), glyph_.size()))
             return false;
         if (indexFile_.isOpen()) {
@@ -143,6 +141,32 @@ private:
 };
 
 }  // namespace
+
+std::string codeText(Code code, bool ascii)
+{
+    if (ascii)
+        return std::string(1, static_cast<char>(code));
+    return {static_cast<char>(leadOf(code)), static_cast<char>(trailOf(code))};
+}
+
+std::vector<std::string> renderedTexts(CodeSpace space)
+{
+    std::vector<std::string> texts;
+    walk(space, [&](Code code, Verdict verdict) {
+        if (verdict == Verdict::Render)
+            texts.push_back(codeText(code, isAscii(space)));
+        return true;
+    });
+    return texts;
+}
+
+std::vector<std::string> renderedTexts(const UserCodeList& list)
+{
+    std::vector<std::string> texts;
+    for (int entry = 0; entry < list.count(); ++entry)
+        texts.push_back(codeText(list.at(entry), false));
+    return texts;
+}
 
 RunOutcome runGeneration(const RunRequest& request, RunHooks& hooks)
 {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fontgen/codespace.h"
 #include "fontgen/userlist.h"
@@ -52,6 +53,15 @@ struct RunOutcome {
     int visits = 0;
     int places = 0;
 };
+
+// The text a run hands to renderGlyph for `code`: one byte for an ASCII code,
+// lead and trail otherwise.
+std::string codeText(Code code, bool ascii);
+
+// The texts of every glyph a run renders, in the order it renders them: the
+// codes of the walk of `space` whose verdict is Render, or those of `list`.
+std::vector<std::string> renderedTexts(CodeSpace space);
+std::vector<std::string> renderedTexts(const UserCodeList& list);
 
 // One run: creates the glyph file and then the index file, walks the code space
 // (or the user list) writing each place, and after every rendered glyph pumps

@@ -143,6 +143,8 @@ TEST_P(CompleteRun, WritesEveryPlaceOfTheWalk)
         EXPECT_TRUE(writtenIndex == index);
     }
     EXPECT_EQ(hooks.pumps, static_cast<int>(index.size() / 2));
+    // What a run will render can be told before it starts.
+    EXPECT_EQ(renderedTexts(expected.space), hooks.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,6 +202,10 @@ TEST_F(Generator, UserListIsRenderedInAscendingOrder)
     EXPECT_EQ(hooks.lastVisits, 0);
     EXPECT_EQ(hooks.pumps, 3);
     EXPECT_EQ(hooks.texts, (std::vector<std::string>{"\x81\x40", "\xB0\xA1", "\xC1\xA1"}));
+    UserCodeList list;
+    for (Code code : hooks.userCodes)
+        list.insert(code);
+    EXPECT_EQ(renderedTexts(list), hooks.texts);
     EXPECT_EQ(readBytes(run.indexPath), (Bytes{0x81, 0x40, 0xB0, 0xA1, 0xC1, 0xA1}));
     Bytes glyphs;
     for (const std::string& text : hooks.texts) {
