@@ -64,6 +64,7 @@ void TFORM_MAIN::TOOLBTN_CREATEClick()
         CreateGbFont();
     else
         CreateBig5Font();
+    STATUSBAR_MAIN->flush();
 
     if (ALIVE_FLAG) {
         QString text;
@@ -178,6 +179,7 @@ public:
     void fileStarting(const std::string& path) override
     {
         window_.STATUSBAR_MAIN->setPanelText(7, QString::fromStdString(path));
+        window_.STATUSBAR_MAIN->flush();
         window_.STATUSBAR_MAIN->repaint();
         QThread::msleep(500);
     }

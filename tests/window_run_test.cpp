@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -74,6 +75,16 @@ TEST_F(RunTest, AllCodesRunWritesBlanksForControlsAndGlyphsForTheRest)
     EXPECT_EQ(dialogs.texts(), QStringList{"Create bitmap font finish!"});
     EXPECT_EQ(dialogs.shown[0].caption, "Message");
     EXPECT_FALSE(state().cancelFlag());
+}
+
+TEST_F(RunTest, CountersOnTheScreenCatchUpWithTheirValues)
+{
+    const auto shown = [&](int panel) {
+        return find<platform::StatusPanels>("STATUSBAR_MAIN")->findChildren<QLabel*>().at(panel)->text();
+    };
+    create();
+    EXPECT_EQ(shown(1), "128");
+    EXPECT_EQ(shown(3), "128");
 }
 
 TEST_F(RunTest, PrintableRunStartsWithTheSpace)
