@@ -11,7 +11,7 @@ struct Console {
     std::ostream& out;
     std::ostream& err;
     bool progress = false;                  // err is a terminal that takes a redrawn progress bar
-    std::function<bool()> interrupted = [] { return false; };  // polled between glyphs
+    std::function<bool()> interrupted = [] { return false; };  // polled between glyphs and before files are replaced
 };
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "cli/failure.h"
 #include "cli/glyphtable.h"
 #include "cli/stagedfiles.h"
 #include "render/glyphbits.h"
@@ -132,7 +133,9 @@ std::string cHeader(const GlyphTable& table, const std::string& name)
     return text;
 }
 
-std::string cSource(const GlyphTable& table, const std::string& name)
+// Throws interruption(unchanged) when the console is interrupted.
+std::string cSource(const GlyphTable& table, const std::string& name, const Console& console,
+                    const std::string& unchanged)
 {
     const std::string prefix = upper(name);
     std::string text;
@@ -142,6 +145,8 @@ std::string cSource(const GlyphTable& table, const std::string& name)
             "#include <stddef.h>\n\n"
             "const unsigned char " + name + "_glyphs[" + prefix + "_COUNT * " + prefix + "_GLYPH_BYTES] = {\n";
     for (int place = 0; place < table.count(); ++place) {
+        if (console.interrupted())
+            throw interruption(unchanged);
         text += codeComment(table, place);
         appendBytes(text, table.glyph(place), static_cast<std::size_t>(table.glyphBytes()), 16);
     }
@@ -160,14 +165,21 @@ std::string cSource(const GlyphTable& table, const std::string& name)
 void exportC(const ExportArgs& args, Console& console)
 {
     const GlyphTable table(args.table);
+    table.requireCodes();
     const std::string folder = outputFolder(args.outDir);
+    const std::string header = folder + args.name + ".h";
+    const std::string source = folder + args.name + ".c";
+    table.refuseAsOutput(header);
+    table.refuseAsOutput(source);
+    const std::string unchanged = header + " and " + source + " are as they were";
     StagedFiles staged;
-    staged.write(folder + args.name + ".h", cHeader(table, args.name));
-    staged.write(folder + args.name + ".c", cSource(table, args.name));
+    staged.write(header, cHeader(table, args.name));
+    staged.write(source, cSource(table, args.name, console, unchanged));
+    if (console.interrupted())
+        throw interruption(unchanged);
     staged.commit();
-    console.out << folder << args.name << ".h " << folder << args.name << ".c: " << table.count() << " glyphs of "
-                << table.width() << " x " << table.height() << (table.indexPath().empty() ? ", fixed places" : ", indexed")
-                << '\n';
+    console.out << header << ' ' << source << ": " << table.count() << " glyphs of " << table.width() << " x "
+                << table.height() << (table.indexPath().empty() ? ", fixed places" : ", indexed") << '\n';
 }
 
 }  // namespace cli

@@ -17,4 +17,11 @@ struct Failure {
     std::string message;
 };
 
+// The Failure of a command the user interrupted; `unchanged` names the files
+// that are as they were, as in "a.h and a.c are as they were".
+inline Failure interruption(const std::string& unchanged)
+{
+    return Failure{"interrupted; " + unchanged};
+}
+
 }  // namespace cli

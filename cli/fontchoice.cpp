@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -79,6 +80,18 @@ ChosenFont chooseFont(const FontChoice& choice, std::ostream& err)
         chosen.font = QFont(family);
         chosen.font.setPixelSize(choice.pixels);
     }
+    // A font file's face is asked for by its style name, which Qt matches
+    // before weight and slant: otherwise the family's installed regular face
+    // would be drawn. --bold and --italic then thicken or slant that face.
+    // QRawFont reads the first face of a collection only; another family of
+    // a collection is asked for by its family alone.
+    const QRawFont face = choice.fontFile.empty() ? QRawFont() : QRawFont(QString::fromStdString(choice.fontFile), 16);
+    const bool fileFace = face.isValid() && face.familyName().compare(family, Qt::CaseInsensitive) == 0;
+    if (fileFace) {
+        chosen.font.setStyleName(face.styleName());
+        chosen.font.setWeight(static_cast<QFont::Weight>(face.weight()));
+        chosen.font.setStyle(face.style());
+    }
     // Only what was asked for is set, as a font dialog leaves the rest to the defaults.
     if (choice.bold)
         chosen.font.setBold(true);
@@ -89,11 +102,21 @@ ChosenFont chooseFont(const FontChoice& choice, std::ostream& err)
     if (choice.strikeout)
         chosen.font.setStrikeOut(true);
 
-    // Qt names the family it really draws with: another one than asked for is a fallback.
-    const QString drawnWith = QFontInfo(chosen.font).family();
-    if (drawnWith.compare(family, Qt::CaseInsensitive) != 0)
+    // Qt names the face it really draws with: another family or, for a font
+    // file, another style than asked for is a fallback.
+    const QFontInfo drawn(chosen.font);
+    const QString drawnWith = drawn.family();
+    if (drawnWith.compare(family, Qt::CaseInsensitive) != 0) {
         err << "dotfont-cli: warning: font \"" << family.toStdString() << "\" is not available; drawing with \""
             << drawnWith.toStdString() << "\"\n";
+    } else if (fileFace && drawn.styleName() != face.styleName()) {
+        const std::string instead = "font file " + choice.fontFile + ": its face \"" +
+                                    face.styleName().toStdString() + "\" is not drawn, but \"" +
+                                    drawn.styleName().toStdString() + "\" of \"" + drawnWith.toStdString() + "\"";
+        if (!choice.allowFallback)
+            throw Failure{instead + " (--allow-fallback draws with it)"};
+        err << "dotfont-cli: warning: " << instead << '\n';
+    }
     const QString size = choice.points > 0 ? QString("%1 pt").arg(choice.points) : QString("%1 px").arg(choice.pixels);
     chosen.description = QString("\"%1\" %2").arg(drawnWith, size).toStdString();
     return chosen;

@@ -152,8 +152,7 @@ void generate(const GenerateArgs& args, Console& console)
                                                                                             : "cannot write ") +
                       staged.targetOf(outcome.failure.path) + ": " + outcome.failure.reason};
     if (console.interrupted())
-        throw Failure{"interrupted; " + names.glyph + (names.index.empty() ? " is" : " and its index are") +
-                      " as they were"};
+        throw interruption(names.glyph + (names.index.empty() ? " is as it was" : " and its index are as they were"));
     staged.commit();
     printSummary(console.out, names, outcome, args, chosen, std::chrono::steady_clock::now() - start);
 }

@@ -2,13 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "cli/failure.h"
-#include "modify/indexsearch.h"
 #include "render/glyphbits.h"
 
 namespace cli {
@@ -37,7 +37,10 @@ std::vector<std::uint8_t> readWhole(const std::string& path)
     return bytes;
 }
 
-// The index beside a glyph file of the INDEX layout: "…B" has "…I".
+// The index beside a glyph file of the INDEX layout: "…B" has "…I", the
+// suffixes fontgen::fontFileNames appends. They are restated here because
+// that function only builds whole names from a stem and sizes, while a file
+// given here may have any name: the core has no suffix to take.
 std::string indexBeside(const std::string& glyphPath)
 {
     const std::size_t slash = glyphPath.rfind('/');
@@ -47,22 +50,44 @@ std::string indexBeside(const std::string& glyphPath)
     return glyphPath.substr(0, glyphPath.size() - 1) + 'I';
 }
 
+// The start of a message about a file that needs an index and has none.
+std::string noIndexBeside(const std::string& glyphPath)
+{
+    const std::string index = indexBeside(glyphPath);
+    return glyphPath + " has no index file beside it" + (index.empty() ? "" : " (" + index + ")");
+}
+
 bool exists(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
 }
 
-// Where the places of `path` come from, as the class comment says.
+// Where the places of `args.file` come from, as the class comment says.
 std::string chooseIndex(const TableArgs& args)
 {
     const std::string index = indexBeside(args.file);
-    if (args.repertoire && fontgen::shapeOf(*args.repertoire).layout == fontgen::Layout::Single)
+    const bool indexed = !index.empty() && exists(index);
+    if (!args.repertoire)
+        return indexed ? index : std::string();
+    if (fontgen::shapeOf(*args.repertoire).layout == fontgen::Layout::Single) {
+        if (indexed)
+            throw Failure{args.file + " has an index file beside it (" + index +
+                          "), which a single-file repertoire has not: leave out --repertoire to use the index"};
         return {};
-    if (!index.empty() && exists(index))
+    }
+    if (indexed)
         return index;
-    const std::string missing = args.file + " has no index file beside it" + (index.empty() ? "" : " (" + index + ")");
-    throw Failure{missing + (args.repertoire ? ", which its repertoire needs" : "; give --repertoire to find its places")};
+    throw Failure{noIndexBeside(args.file) + ", which its repertoire needs"};
+}
+
+// Whether `a` and `b` are one file; false when either is missing.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 }  // namespace
@@ -81,10 +106,13 @@ GlyphTable::GlyphTable(const TableArgs& args)
         throw Failure{path_ + " is " + std::to_string(glyphs_.size()) + " bytes, not a whole number of " +
                       std::to_string(glyphBytes_) + "-byte glyphs of " + std::to_string(height_) + " x " +
                       std::to_string(width_) + " dots: are --height and --width right?"};
-    const std::size_t count = glyphs_.size() / static_cast<std::size_t>(glyphBytes_);
+    count_ = static_cast<int>(glyphs_.size() / static_cast<std::size_t>(glyphBytes_));
+    const std::size_t count = static_cast<std::size_t>(count_);
 
     if (indexPath_.empty()) {
         fixed_ = args.repertoire;
+        if (!fixed_)
+            return;
         fontgen::walk(*fontgen::shapeOf(*fixed_).space, [&](fontgen::Code code, fontgen::Verdict verdict) {
             if (verdict != fontgen::Verdict::Skip)
                 codes_.push_back(code);
@@ -115,14 +143,30 @@ bool GlyphTable::oneByteCodes() const
     return fixed_ && fontgen::shapeOf(*fixed_).stem == fontgen::Stem::Ascii;
 }
 
+void GlyphTable::requireCodes() const
+{
+    if (hasCodes())
+        return;
+    throw Failure{noIndexBeside(path_) + "; give --repertoire to find its codes"};
+}
+
 int GlyphTable::placeOf(fontgen::Code code) const
 {
+    requireCodes();
     if (fixed_) {
         const int place = fontgen::fixedPlace(*fixed_, code);
         return place < count() ? place : -1;
     }
-    const int offset = modify::searchIndexFile(indexPath_, code, glyphBytes_);
-    return offset < 0 ? -1 : offset / glyphBytes_;
+    const auto found = std::lower_bound(codes_.begin(), codes_.end(), code);
+    return found == codes_.end() || *found != code ? -1 : static_cast<int>(found - codes_.begin());
+}
+
+void GlyphTable::refuseAsOutput(const std::string& output) const
+{
+    if (sameFile(output, path_))
+        throw Failure{"cannot write " + output + ": it is the glyph file " + path_};
+    if (!indexPath_.empty() && sameFile(output, indexPath_))
+        throw Failure{"cannot write " + output + ": it is the index " + indexPath_};
 }
 
 std::string codeText(fontgen::Code code, bool oneByte)

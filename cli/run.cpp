@@ -1,5 +1,9 @@
 #include "cli/run.h"
 
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
 #include "cli/arguments.h"
 #include "cli/exportc.h"
 #include "cli/failure.h"
@@ -8,6 +12,21 @@
 #include "cli/usage.h"
 
 namespace cli {
+
+namespace {
+
+// A result that did not reach its reader is a failure, as a file that could
+// not be written is: flushes `out` and throws when it or an earlier write
+// failed. The write that failed left its reason in errno.
+void checkWritten(std::ostream& out)
+{
+    if (out.flush())
+        return;
+    throw Failure{std::string("cannot write to standard output: ") +
+                  (errno != 0 ? std::strerror(errno) : "input/output error")};
+}
+
+}  // namespace
 
 int run(const std::vector<std::string>& args, Console& console)
 {
@@ -30,6 +49,7 @@ int run(const std::vector<std::string>& args, Console& console)
             exportC(arguments.exportC, console);
             break;
         }
+        checkWritten(console.out);
         return 0;
     } catch (const UsageError& error) {
         console.err << "dotfont-cli: " << error.message << "\n\n" << kUsage;

@@ -8,7 +8,8 @@
 namespace cli {
 
 // Runs one command line (`args` without the program's name) and returns the
-// exit status: 0 done, 1 failed, 2 bad arguments. Needs a QGuiApplication.
+// exit status: 0 done, 1 failed (also when the results could not all be
+// written to `console.out`), 2 bad arguments. Needs a QGuiApplication.
 int run(const std::vector<std::string>& args, Console& console);
 
 }  // namespace cli

@@ -33,7 +33,7 @@ int columnsOf(const GlyphTable& table)
 
 }  // namespace
 
-void writeSheet(const GlyphTable& table, const std::string& path)
+void writeSheet(const GlyphTable& table, const std::string& path, const Console& console)
 {
     const int columns = std::min(columnsOf(table), table.count());
     const int rows = (table.count() + columns - 1) / columns;
@@ -51,6 +51,8 @@ void writeSheet(const GlyphTable& table, const std::string& path)
     sheet.fill(kLine);
     platform::Bitmap dots(table.width(), table.height());
     for (int place = 0; place < table.count(); ++place) {
+        if (console.interrupted())
+            throw interruption(path + " is as it was");
         render::unpackGlyph(table.glyph(place), table.width(), table.height(), dots);
         const int left = 1 + place % columns * cellWidth;
         const int top = 1 + place / columns * cellHeight;
@@ -69,6 +71,8 @@ void writeSheet(const GlyphTable& table, const std::string& path)
         throw Failure{"cannot write " + path + ": " + writer.errorString().toStdString()};
     StagedFiles staged;
     staged.write(path, png.toStdString());
+    if (console.interrupted())
+        throw interruption(path + " is as it was");
     staged.commit();
 }
 

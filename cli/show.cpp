@@ -44,10 +44,12 @@ std::string glyphText(const GlyphTable& table, int place)
 void show(const ShowArgs& args, Console& console)
 {
     const GlyphTable table(args.table);
+    if (!args.png.empty())
+        table.refuseAsOutput(args.png);
     if (args.code || args.place)
         console.out << glyphText(table, placeToShow(args, table));
     if (!args.png.empty())
-        writeSheet(table, args.png);
+        writeSheet(table, args.png, console);
 }
 
 }  // namespace cli

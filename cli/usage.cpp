@@ -29,25 +29,33 @@ generate  renders every character of R into DIR (default: the current folder),
           the same files with the same bytes as the window makes with the same
           options. --font names an installed family (an error when it is not
           installed, unless --allow-fallback); --font-file loads a TTF, OTF or
-          TTC, and --font then picks one of its families. --size is in points
-          at 96 dots per inch (default 12, that is 16 dots), --pixel-size in
-          dots. H and W are 1 to 200 (default 16); X (-W..W) and Y (-H..H) put
-          the top-left corner of the character cell in the glyph box (default
-          0 0). --jobs N draws on N threads (default: one a processor; the
-          bytes are the same). Files are replaced only when the whole run
-          succeeded.
+          TTC and draws its own face (of a TTC, the first), which --bold and
+          --italic thicken or slant; --font then picks one of its families.
+          A face Qt does not draw is an error unless --allow-fallback. --size
+          is in points at 96 dots per inch (default 12, that is 16 dots),
+          --pixel-size in dots. H and W are 1 to 200 (default 16); X (-W..W)
+          and Y (-H..H) put the top-left corner of the character cell in the
+          glyph box (default 0 0). --jobs N draws on N threads (default: one a
+          processor; the bytes are the same). Files are replaced only when the
+          whole run succeeded.
 show      prints one glyph of FILE, # for ink and . for none, a row a line.
           --place N counts from 0. --code XXXX (hexadecimal, lead byte first)
           is found through the index beside FILE (FILE ends in B, the index in
-          I) or, without one, through the places of R. --png writes a sheet of
-          all the glyphs of FILE.
-export-c  writes NAME.h and NAME.c into DIR: the glyphs as a const unsigned
-          char array with a comment naming each code, the index of an indexed
-          file, and const unsigned char *NAME_glyph(unsigned code), which
-          returns a code's glyph bytes or NULL.
+          I) or, without one, through the places of R; a single-file R is
+          refused when an index lies beside FILE. --png writes a sheet of all
+          the glyphs of FILE. --place and --png need neither index nor R.
+export-c  writes NAME.h and NAME.c into DIR from FILE and its index or R, as
+          show finds codes: the glyphs as a const unsigned char array with a
+          comment naming each code, the index of an indexed file, and
+          const unsigned char *NAME_glyph(unsigned code), which returns a
+          code's glyph bytes or NULL.
 
-Exit status: 0 done, 1 failed (the message names the file or font and why),
-2 bad arguments.
+No command replaces its input files. Interrupted (Ctrl-C, SIGTERM), a
+command leaves the files it would replace as they were.
+
+Exit status: 0 done, 1 failed (the message names the file or font and why;
+also when standard output cannot be written, or when interrupted), 2 bad
+arguments.
 )";
 
 }  // namespace cli

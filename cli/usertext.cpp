@@ -17,8 +17,14 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Whether the file is empty; throws Failure when it cannot be read or is not text.
-bool checkTextFile(const std::string& path)
+// What a text file looks like before the core reads it.
+struct TextFileLook {
+    bool empty = true;
+    bool nulBytes = false;
+};
+
+// Throws Failure when the file cannot be read.
+TextFileLook lookAt(const std::string& path)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
@@ -28,16 +34,15 @@ bool checkTextFile(const std::string& path)
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw Failure{"cannot read text file " + path + ": " + std::strerror(errno)};
+    TextFileLook look;
     char buffer[64 * 1024];
-    std::size_t total = 0;
     while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        if (std::memchr(buffer, 0, got))
-            throw Failure{"text file " + path + " holds NUL bytes: not GB or BIG5 text (UTF-16, or binary?)"};
-        total += got;
+        look.empty = false;
+        look.nulBytes = look.nulBytes || std::memchr(buffer, 0, got) != nullptr;
     }
     if (std::ferror(file.get()))
         throw Failure{"cannot read text file " + path + ": " + std::strerror(errno)};
-    return total == 0;
+    return look;
 }
 
 }  // namespace
@@ -45,9 +50,14 @@ bool checkTextFile(const std::string& path)
 fontgen::UserCodeList readUserCodes(const std::vector<std::string>& files, fontgen::Charset charset,
                                     std::ostream& err)
 {
-    for (const std::string& path : files)
-        if (checkTextFile(path))
+    for (const std::string& path : files) {
+        const TextFileLook look = lookAt(path);
+        if (look.empty)
             err << "dotfont-cli: warning: text file " << path << " is empty\n";
+        if (look.nulBytes)
+            err << "dotfont-cli: warning: text file " << path
+                << " holds NUL bytes: not GB or BIG5 text (UTF-16, or binary?)\n";
+    }
 
     fontgen::UserCodeList list;
     fontgen::UserFileObserver quiet;
@@ -66,8 +76,8 @@ fontgen::UserCodeList readUserCodes(const std::vector<std::string>& files, fontg
         std::string names;
         for (const std::string& path : files)
             names += (names.empty() ? "" : ", ") + path;
-        throw Failure{std::string("no ") + (charset == fontgen::Charset::Gb ? "GB" : "BIG5") +
-                      " characters in text files " + names};
+        err << "dotfont-cli: warning: no " << (charset == fontgen::Charset::Gb ? "GB" : "BIG5")
+            << " characters in text files " << names << ": the font files hold no glyph\n";
     }
     return list;
 }

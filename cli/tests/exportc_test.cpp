@@ -1,10 +1,12 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "clirun.h"
 #include "tempdir.h"
@@ -153,6 +155,62 @@ TEST(ExportText, NamesEachGlyphsCodeAndKeepsPathsOutOfTheComments)
               std::string::npos);
     EXPECT_NE(header.find("#define F2_COUNT 2\n"), std::string::npos);
     EXPECT_NE(header.find("const unsigned char *f2_glyph(unsigned code);"), std::string::npos);
+}
+
+class ExportFailures : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeBytes(out.file("GLYPHSB"), {0x80, 0x40, 0xFF, 0xC0, 0x00, 0x00, 0x55, 0x40});
+        writeBytes(out.file("GLYPHSI"), {0xB0, 0xA1, 0xB0, 0xA2});
+    }
+    CliResult exportC(const std::string& file, std::vector<std::string> more = {},
+                      std::function<bool()> interrupted = nullptr)
+    {
+        std::vector<std::string> args = {"export-c", file, "--height", "2", "--width", "10", "--name", "font", "--out",
+                                         out.path()};
+        args.insert(args.end(), more.begin(), more.end());
+        return runCli(args, false, std::move(interrupted));
+    }
+
+    TempDir out;
+};
+
+TEST_F(ExportFailures, AnInterruptLeavesTheOutputsAsTheyWere)
+{
+    writeBytes(out.file("font.h"), {7});
+    writeBytes(out.file("font.c"), {8});
+    const CliResult result = exportC(out.file("GLYPHSB"), {}, [] { return true; });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "dotfont-cli: interrupted; " + out.file("font.h") + " and " + out.file("font.c") +
+                              " are as they were\n");
+    EXPECT_EQ(readBytes(out.file("font.h")), Bytes{7});
+    EXPECT_EQ(readBytes(out.file("font.c")), Bytes{8});
+    EXPECT_EQ(filesIn(out.path()), (std::vector<std::string>{"GLYPHSB", "GLYPHSI", "font.c", "font.h"}));
+}
+
+TEST_F(ExportFailures, NeverReplaceTheirInputsAndNeedTheCodes)
+{
+    // A glyph file of printable ASCII that happens to be named as an output,
+    // and an output that is a link to the index.
+    writeBytes(out.file("font.h"), Bytes(95 * 4, 0));
+    ASSERT_EQ(symlink(out.file("GLYPHSI").c_str(), out.file("font.c").c_str()), 0);
+    writeBytes(out.file("PLAIN"), Bytes(8, 0));
+    const std::pair<CliResult, std::string> cases[] = {
+        {exportC(out.file("font.h"), {"--repertoire", "ascii-printable"}),
+         "cannot write " + out.file("font.h") + ": it is the glyph file " + out.file("font.h")},
+        {exportC(out.file("GLYPHSB")),
+         "cannot write " + out.file("font.c") + ": it is the index " + out.file("GLYPHSI")},
+        {exportC(out.file("PLAIN")),
+         out.file("PLAIN") + " has no index file beside it; give --repertoire to find its codes"},
+    };
+    for (const auto& [result, message] : cases) {
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "dotfont-cli: " + message + "\n");
+    }
+    EXPECT_EQ(readBytes(out.file("font.h")), Bytes(95 * 4, 0));
+    EXPECT_EQ(readBytes(out.file("GLYPHSI")), (Bytes{0xB0, 0xA1, 0xB0, 0xA2}));
+    EXPECT_EQ(filesIn(out.path()), (std::vector<std::string>{"GLYPHSB", "GLYPHSI", "PLAIN", "font.c", "font.h"}));
 }
 
 }  // namespace

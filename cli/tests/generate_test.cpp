@@ -98,6 +98,30 @@ TEST_F(GenerateTest, PointsAreAt96DotsPerInchAndAFontFileDrawsAsItsInstalledFami
     EXPECT_NE(file("ASC1616"), points);
 }
 
+// A font file's face is drawn even where its family is installed in other
+// styles: ExtraLight is told apart from the regular face by its style name only.
+TEST_F(GenerateTest, AFontFileDrawsItsOwnFace)
+{
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+    TempDir fonts;
+    for (const char* face : {"DejaVuSans-Bold.ttf", "DejaVuSans-ExtraLight.ttf"})
+        writeBytes(fonts.file(face), readBytes(dejavu + face));
+    const auto glyphs = [&](std::vector<std::string> font) {
+        const CliResult result = generate(with({"--repertoire", "ascii-printable"}, font));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return file("ASC1616");
+    };
+    const Bytes regular = glyphs({"--font", "DejaVu Sans"});
+    const Bytes bold = glyphs({"--font", "DejaVu Sans", "--bold"});
+    ASSERT_NE(bold, regular);
+
+    EXPECT_EQ(glyphs({"--font-file", fonts.file("DejaVuSans-Bold.ttf")}), bold);
+    const Bytes extraLight = glyphs({"--font-file", fonts.file("DejaVuSans-ExtraLight.ttf")});
+    EXPECT_NE(extraLight, regular);
+    EXPECT_NE(extraLight, bold);
+}
+
 TEST_F(GenerateTest, AnyNumberOfJobsWritesTheSameBytes)
 {
     ASSERT_EQ(generate(with({"--repertoire", "gbk", "--jobs", "1"}, kZenHei)).status, 0);
@@ -252,6 +276,23 @@ TEST_F(GenerateTest, ASuccessfulRunReplacesTheFilesAndKeepsTheirPermissions)
                                0),
               0u)
         << result.out;
+}
+
+TEST_F(GenerateTest, ALinkPlantedWhereATemporaryFileCouldGoIsNotFollowed)
+{
+    TempDir elsewhere;
+    writeBytes(elsewhere.file("victim"), {7});
+    // The name a temporary file once had: the target's, ".part" and the process id.
+    const std::string planted = out.file("ASC1616.part" + std::to_string(getpid()));
+    ASSERT_EQ(symlink(elsewhere.file("victim").c_str(), planted.c_str()), 0);
+    const CliResult result = generate({"--repertoire", "ascii", "--font", "DejaVu Sans"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readBytes(elsewhere.file("victim")), Bytes{7});
+    struct stat info {};
+    ASSERT_EQ(lstat(out.file("ASC1616").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(file("ASC1616").size(), 128u * 32);
+    EXPECT_EQ(filesIn(out.path()), (std::vector<std::string>{"ASC1616", "ASC1616.part" + std::to_string(getpid())}));
 }
 
 TEST_F(GenerateTest, AnInterruptedRunLeavesTheFolderAsItWas)

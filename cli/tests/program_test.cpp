@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -45,6 +46,34 @@ TEST(Program, RunsWithoutADisplayOrAPlatformGiven)
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(filesIn(out.path()), std::vector<std::string>{"ASC1616"});
+}
+
+// Results that do not reach standard output are a failure, as a file that
+// cannot be written is.
+TEST(Program, AFullStandardOutputIsAFailure)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    TempDir out;
+    writeBytes(out.file("FONTB"), {0x80, 0x40});
+    writeBytes(out.file("FONTI"), {0xB0, 0xA1});
+    const QString folder = QString::fromStdString(out.path());
+    const QStringList lines[] = {
+        {"--help"},
+        {"show", folder + "FONTB", "--height", "1", "--width", "10", "--code", "B0A1"},
+        {"generate", "--repertoire", "ascii-printable", "--font", "DejaVu Sans", "--out", folder},
+    };
+    for (const QStringList& args : lines) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(DOTFONT_CLI, args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  "dotfont-cli: cannot write to standard output: No space left on device\n")
+            << args.join(' ').toStdString();
+    }
 }
 
 TEST(Program, AnInterruptStopsTheRunAndRemovesWhatItWrote)

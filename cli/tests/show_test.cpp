@@ -49,6 +49,29 @@ TEST_F(ShowTest, PrintsAGlyphFoundByItsIndexOrItsPlace)
     EXPECT_EQ(show("FONTB", {"--place", "0"}).out, "#........#\n##########\n");
 }
 
+TEST_F(ShowTest, AFileWithoutIndexOrRepertoireHasPlacesButNoCodes)
+{
+    writeBytes(out.file("PLAIN"), kTwoGlyphs);
+    const CliResult byPlace = show("PLAIN", {"--place", "1"});
+    EXPECT_EQ(byPlace.status, 0) << byPlace.err;
+    EXPECT_EQ(byPlace.out, "..........\n.#.#.#.#.#\n");
+    const CliResult sheet = show("PLAIN", {"--png", out.file("plain.png")});
+    EXPECT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_EQ(QImage(QString::fromStdString(out.file("plain.png"))).size(), QSize(2 * 11 + 1, 2 + 2));
+}
+
+TEST_F(ShowTest, AnInterruptedSheetLeavesTheFileAsItWas)
+{
+    writeBytes(out.file("sheet.png"), {7});
+    const CliResult result = runCli({"show", out.file("FONTB"), "--height", "2", "--width", "10", "--png",
+                                     out.file("sheet.png")},
+                                    false, [] { return true; });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "dotfont-cli: interrupted; " + out.file("sheet.png") + " is as it was\n");
+    EXPECT_EQ(readBytes(out.file("sheet.png")), Bytes{7});
+    EXPECT_EQ(filesIn(out.path()), (std::vector<std::string>{"ASC", "FONTB", "FONTI", "sheet.png"}));
+}
+
 TEST_F(ShowTest, FindsFixedPlacesByTheRepertoire)
 {
     EXPECT_EQ(showAscii({"--code", "21"}).out, "#.......\n");
@@ -113,6 +136,8 @@ TEST_P(BadShows, FailWithAMessageNamingTheFile)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "dotfont-cli: " + message + "\n");
     EXPECT_EQ(result.out, "");
+    EXPECT_EQ(readBytes(out.file("FONTB")), kTwoGlyphs);
+    EXPECT_EQ(readBytes(out.file("FONTI")), kTwoCodes);
 }
 
 const std::vector<std::string> k2x10 = {"--height", "2", "--width", "10"};
@@ -129,10 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadShow{"Missing", line("GONEB", {"--repertoire", "ascii", "--place", "0"}),
                 "cannot read <dir>/GONEB: No such file or directory"},
-        BadShow{"NoIndexNoRepertoire", line("PLAIN", {"--place", "0"}),
-                "<dir>/PLAIN has no index file beside it; give --repertoire to find its places"},
-        BadShow{"IndexMissing", line("LONEB", {"--place", "0"}),
-                "<dir>/LONEB has no index file beside it (<dir>/LONEI); give --repertoire to find its places"},
+        BadShow{"CodeWithoutIndexOrRepertoire", line("PLAIN", {"--code", "B0A1"}),
+                "<dir>/PLAIN has no index file beside it; give --repertoire to find its codes"},
+        BadShow{"CodeWithTheIndexMissing", line("LONEB", {"--code", "B0A1"}),
+                "<dir>/LONEB has no index file beside it (<dir>/LONEI); give --repertoire to find its codes"},
+        BadShow{"SingleFileRepertoireBesideAnIndex", line("FONTB", {"--repertoire", "gb2312", "--code", "B0A1"}),
+                "<dir>/FONTB has an index file beside it (<dir>/FONTI), which a single-file repertoire has not: "
+                "leave out --repertoire to use the index"},
         BadShow{"IndexTheRepertoireNeedsMissing", line("LONEB", {"--repertoire", "gbk", "--place", "0"}),
                 "<dir>/LONEB has no index file beside it (<dir>/LONEI), which its repertoire needs"},
         BadShow{"Empty", line("EMPTYB", {"--repertoire", "ascii", "--place", "0"}),
@@ -159,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"<dir>/ASC", "--height", "1", "--width", "8", "--repertoire", "ascii-printable", "--code", "1F"},
                 "code 1F has no glyph in <dir>/ASC"},
         BadShow{"SheetIntoAMissingFolder", line("FONTB", {"--png", "<dir>/none/sheet.png"}),
-                "cannot write <dir>/none/sheet.png: No such file or directory"}),
+                "cannot create <dir>/none/sheet.png: No such file or directory"},
+        BadShow{"SheetOverTheGlyphFile", line("FONTB", {"--place", "0", "--png", "<dir>/FONTB"}),
+                "cannot write <dir>/FONTB: it is the glyph file <dir>/FONTB"},
+        BadShow{"SheetOverTheIndexByAnotherName", line("FONTB", {"--png", "<dir>/./FONTI"}),
+                "cannot write <dir>/./FONTI: it is the index <dir>/FONTI"}),
     [](const testing::TestParamInfo<BadShow>& info) { return info.param.name; });
 
 TEST_F(ShowTest, SheetShowsEveryGlyphInAGridOfDots)

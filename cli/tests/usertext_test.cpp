@@ -7,8 +7,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// User-list runs whose text files are bad: each is named with the reason, and
-// nothing is written.
+// User-list runs whose text files are odd: an unreadable one is named with the
+// reason and nothing is written; what the window reads all the same is only
+// named.
 class UserTextTest : public testing::Test {
 protected:
     CliResult generate(const std::vector<std::string>& texts)
@@ -47,25 +48,28 @@ TEST_F(UserTextTest, MissingFileOrFolder)
     EXPECT_TRUE(noFontFiles());
 }
 
-TEST_F(UserTextTest, BinaryOrUtf16File)
+// The window reads past NUL bytes and makes font files without a glyph from
+// files without a character; both are only named here.
+TEST_F(UserTextTest, NulBytesAndFilesWithoutCharactersAreOnlyNamed)
 {
-    // "啊" in UTF-16LE with its byte order mark.
-    const std::string utf16 = text("utf16.txt", {0xFF, 0xFE, 0x4A, 0x55, 0x0A, 0x00});
-    const CliResult result = generate({utf16});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "dotfont-cli: text file " + utf16 + " holds NUL bytes: not GB or BIG5 text (UTF-16, or binary?)\n");
-    EXPECT_TRUE(noFontFiles());
-}
+    const std::string nul = text("nul.txt", {0xB0, 0xA1, 0x00, 0xD7, 0xD6});
+    const CliResult withNul = generate({nul});
+    EXPECT_EQ(withNul.status, 0);
+    EXPECT_EQ(withNul.err, "dotfont-cli: warning: text file " + nul +
+                               " holds NUL bytes: not GB or BIG5 text (UTF-16, or binary?)\n");
+    EXPECT_EQ(readBytes(out.file("SHZK1616I")), (Bytes{0xB0, 0xA1, 0xD7, 0xD6}));
 
-TEST_F(UserTextTest, FilesWithoutCharactersOfTheCharset)
-{
     const std::string empty = text("empty.txt", {});
     const std::string latin = text("latin.txt", {'a', 'b', '\n', 0xB0});
-    const CliResult result = generate({empty, latin});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "dotfont-cli: warning: text file " + empty + " is empty\n" +
-                              "dotfont-cli: no GB characters in text files " + empty + ", " + latin + "\n");
-    EXPECT_TRUE(noFontFiles());
+    const CliResult none = generate({empty, latin});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "dotfont-cli: warning: text file " + empty + " is empty\n" +
+                            "dotfont-cli: warning: no GB characters in text files " + empty + ", " + latin +
+                            ": the font files hold no glyph\n");
+    EXPECT_EQ(readBytes(out.file("SHZK1616B")), Bytes{});
+    EXPECT_EQ(readBytes(out.file("SHZK1616I")), Bytes{});
+    EXPECT_EQ(none.out.find(out.file("SHZK1616B") + " " + out.file("SHZK1616I") + ": 0 places from 2 text files"), 0u)
+        << none.out;
 }
 
 TEST_F(UserTextTest, AnEmptyFileBesideOthersIsOnlyNamed)
