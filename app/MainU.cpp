@@ -545,6 +545,12 @@ std::string TFORM_MAIN::SampleText() const
     return GROUP_CHINESE->itemIndex() == 0 ? "\xD7\xD6" : "\xA6\x72";
 }
 
+QString TFORM_MAIN::FileErrorText(const char* action, const std::string& path, const std::string& reason)
+{
+    return QString("%1 file--%2 error: %3")
+        .arg(action, QString::fromStdString(path), QString::fromStdString(reason));
+}
+
 void TFORM_MAIN::ShowMessage(const QString& text)
 {
     platform::DialogHost::current().message(this, "Message", text, platform::DialogHost::Buttons::Ok);

@@ -118,6 +118,8 @@ private:
     const render::TextCodec& LanguageCodec() const;
     std::string SampleText() const;
     void ShowMessage(const QString& text);
+    // "Create file--<path> error: <reason>", and likewise for other actions.
+    static QString FileErrorText(const char* action, const std::string& path, const std::string& reason);
 
     // State.
     QString WORK_PATH;

@@ -81,7 +81,7 @@ void TFORM_MAIN::TOOLBTN_TESTClick()
     RenderGlyph(glyph.data(), SHOW_TEXT, drawBitmap, verifyBitmap, box);
 
     if (!patcher.writeAt(MODIFY_OFFSET, glyph)) {
-        ShowMessage("Write file--" + MODIFY_FILE + " error: " + QString::fromStdString(patcher.error()));
+        ShowMessage(FileErrorText("Write", MODIFY_FILE.toStdString(), patcher.error()));
         return;
     }
     ShowMessage("Modify finish");

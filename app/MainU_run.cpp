@@ -70,12 +70,10 @@ void TFORM_MAIN::TOOLBTN_CREATEClick()
         QString text;
         switch (RUN_FAILURE.kind) {
         case fontgen::RunFailure::CreateFailed:
-            text = QString("Create file--%1 error: %2").arg(QString::fromStdString(RUN_FAILURE.path),
-                                                            QString::fromStdString(RUN_FAILURE.reason));
+            text = FileErrorText("Create", RUN_FAILURE.path, RUN_FAILURE.reason);
             break;
         case fontgen::RunFailure::WriteFailed:
-            text = QString("Write file--%1 error: %2").arg(QString::fromStdString(RUN_FAILURE.path),
-                                                           QString::fromStdString(RUN_FAILURE.reason));
+            text = FileErrorText("Write", RUN_FAILURE.path, RUN_FAILURE.reason);
             break;
         case fontgen::RunFailure::None:
             text = CANCEL_FLAG ? "User Cancel to create!" : "Create bitmap font finish!";
