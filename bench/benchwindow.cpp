@@ -40,11 +40,12 @@ void BenchWindow::chooseAscii(int item)
     find<platform::RadioGroup>("GROUP_ASCII")->item(item)->click();
 }
 
-void BenchWindow::chooseGbk()
+void BenchWindow::chooseGb(int gbItem, bool index)
 {
     click("RADIO_CHINESE");
     find<platform::RadioGroup>("GROUP_CHINESE")->item(0)->click();
-    find<platform::RadioGroup>("GROUP_GB")->item(1)->click();
+    find<platform::RadioGroup>("GROUP_GB")->item(gbItem)->click();
+    click(index ? "RADIO_INDEX" : "RADIO_ZONE");
 }
 
 void BenchWindow::setVerifyView(bool on)

@@ -27,7 +27,8 @@ public:
     // Glyph height and width in dots, typed into their edits.
     void setGlyphSize(int height, int width);
     void chooseAscii(int item);  // GROUP_ASCII: 0 "Only Word", 1 "All Code"
-    void chooseGbk();
+    // CHINESE with GB: GROUP_GB item (0 GB2312, 1 GBK), in the INDEX layout or by zone.
+    void chooseGb(int gbItem, bool index);
     void setVerifyView(bool on);
 
     Run create();

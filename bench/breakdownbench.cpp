@@ -80,7 +80,7 @@ void benchBreakdown()
     const int count = static_cast<int>(texts.size());
 
     BenchWindow window;
-    window.chooseGbk();
+    window.chooseGb(1, true);
     window.chooseFont(runFont());
     window.setGlyphSize(kSize, kSize);
     auto* status = window.find<platform::StatusPanels>("STATUSBAR_MAIN");

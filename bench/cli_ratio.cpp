@@ -14,7 +14,6 @@
 // The command line is compared with the FreeType loop as whole processes, and
 // the window with the command line as runs. The FreeType loop and otf2bdf are
 // left out when they are not there.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,12 +31,10 @@
 #include <optional>
 #include <sstream>
 
-#include "app/MainU.h"
+#include "benchwindow.h"
 #include "cli/run.h"
 #include "fontgen/repertoire.h"
-#include "platform/radiogroup.h"
 #include "render/textcodec.h"
-#include "scripteddialogs.h"
 
 namespace {
 
@@ -96,29 +93,19 @@ int cliRun(const Case& c, const QString& out, int jobs, int argc, char* argv[])
 
 // --window-run: the window shown, the font chosen in its dialog, the
 // repertoire by its controls, the verify view on as it starts; the click on
-// Create Font timed.
-int windowRun(const Case& c, const QString& out, int argc, char* argv[])
+// Create Font timed. The window writes into a folder of its own.
+int windowRun(const Case& c, int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    ScriptedDialogs dialogs;
-    TFORM_MAIN window(out);
-    window.show();
-    QCoreApplication::processEvents();
-    const auto click = [&](const char* name) { window.findChild<QAbstractButton*>(name)->click(); };
-    dialogs.fontChoice = QFont(kFamily, kPoints);
-    click("TOOLBTN_OPENFONT");
-    click("RADIO_CHINESE");
-    window.findChild<platform::RadioGroup*>("GROUP_GB")->item(c.gbItem)->click();
-    click("RADIO_INDEX");
-    QElapsedTimer timer;
-    timer.start();
-    click("TOOLBTN_CREATE");
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (dialogs.texts() != QStringList{"Create bitmap font finish!"}) {
-        std::fprintf(stderr, "the window's run did not finish: %s\n", qPrintable(dialogs.texts().join("; ")));
+    BenchWindow window;
+    window.chooseFont(QFont(kFamily, kPoints));
+    window.chooseGb(c.gbItem, true);
+    const BenchWindow::Run run = window.create();
+    if (!run.finished) {
+        std::fprintf(stderr, "the window's run did not finish\n");
         return 1;
     }
-    std::printf("%.6f\n", seconds);
+    std::printf("%.6f\n", run.seconds);
     return 0;
 }
 
@@ -292,7 +279,7 @@ int main(int argc, char* argv[])
         const QString out = QString(argv[3]) + "/";
         int qtArgc = 1;
         return QString(argv[1]) == "--cli-run" ? cliRun(*c, out, atoi(argv[4]), qtArgc, argv)
-                                               : windowRun(*c, out, qtArgc, argv);
+                                               : windowRun(*c, qtArgc, argv);
     }
     return compare(argc, argv);
 }

@@ -35,7 +35,7 @@ void benchGbk()
     const Table table({{"run", 34}, {"places", 6}, {"wall s", 7}, {"glyphs/s", 9}, {"us/glyph", 8},
                        {"peak MiB", 8}, {"note", 0}});
     BenchWindow window;
-    window.chooseGbk();
+    window.chooseGb(1, true);
     for (const Case& c : kCases) {
         const QString used = window.chooseFont(QFont("WenQuanYi Zen Hei", c.points));
         window.setGlyphSize(c.size, c.size);

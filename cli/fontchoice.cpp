@@ -1,16 +1,12 @@
 #include "cli/fontchoice.h"
 
-#include <sys/stat.h>
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "cli/failure.h"
+#include "cli/readablefile.h"
 
 namespace cli {
 
@@ -30,15 +26,7 @@ QString findFamily(const QStringList& families, const std::string& family)
 // Loads a font file for this process only; its families, in the file's order.
 QStringList loadFontFile(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        throw Failure{"cannot read font file " + path + ": " + std::strerror(errno)};
-    if (S_ISDIR(info.st_mode))
-        throw Failure{"cannot read font file " + path + ": it is a folder"};
-    if (std::FILE* file = std::fopen(path.c_str(), "rb"))
-        std::fclose(file);
-    else
-        throw Failure{"cannot read font file " + path + ": " + std::strerror(errno)};
+    openReadable(path, "font file ");
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())

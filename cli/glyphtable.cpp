@@ -6,30 +6,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "cli/failure.h"
+#include "cli/readablefile.h"
 #include "render/glyphbits.h"
 
 namespace cli {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::vector<std::uint8_t> readWhole(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        throw Failure{"cannot read " + path + ": " + std::strerror(errno)};
-    if (S_ISDIR(info.st_mode))
-        throw Failure{"cannot read " + path + ": it is a folder"};
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw Failure{"cannot read " + path + ": " + std::strerror(errno)};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::int64_t size = 0;
+    const ReadableFile file = openReadable(path, "", &size);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (std::ferror(file.get()))
         throw Failure{"cannot read " + path + ": " + std::strerror(errno)};

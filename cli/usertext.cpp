@@ -1,21 +1,15 @@
 #include "cli/usertext.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "cli/failure.h"
+#include "cli/readablefile.h"
 
 namespace cli {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // What a text file looks like before the core reads it.
 struct TextFileLook {
@@ -26,14 +20,7 @@ struct TextFileLook {
 // Throws Failure when the file cannot be read.
 TextFileLook lookAt(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        throw Failure{"cannot read text file " + path + ": " + std::strerror(errno)};
-    if (S_ISDIR(info.st_mode))
-        throw Failure{"cannot read text file " + path + ": it is a folder"};
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw Failure{"cannot read text file " + path + ": " + std::strerror(errno)};
+    const ReadableFile file = openReadable(path, "text file ");
     TextFileLook look;
     char buffer[64 * 1024];
     while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {

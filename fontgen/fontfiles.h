@@ -16,6 +16,11 @@
 // trail byte of the code whose glyph is at place k; entries ascend, no repeats.
 namespace fontgen {
 
+// Bytes of one glyph row (W dots rounded up to whole bytes) and of one glyph
+// (H rows): ROW_BYTES and GLYPH_BYTES of a file.
+constexpr int rowBytes(int width) { return width / 8 + (width % 8 > 0 ? 1 : 0); }
+constexpr int glyphBytes(int width, int height) { return height * rowBytes(width); }
+
 enum class Stem { Ascii, Gb, Big5 };  // "ASC", "SHZK", "THZK"
 enum class Layout { Single, Indexed };  // Indexed: "B" glyph file with "I" index file
 

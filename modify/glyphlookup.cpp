@@ -18,10 +18,9 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// GLYPH_BYTES: H rows of ROW_BYTES, a row being W dots rounded up to bytes.
 int glyphBytesOf(const LookupOptions& options)
 {
-    return std::max(0, options.height * ((options.width + 7) / 8));
+    return std::max(0, fontgen::glyphBytes(options.width, options.height));
 }
 
 fontgen::FontFileNames namesOf(const LookupOptions& options, fontgen::Stem stem, fontgen::Layout layout)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fontgen/fontfiles.h"
 #include "platform/bitmap.h"
 
 // The packed glyph: H rows top to bottom, rowBytes(W) bytes a row, no padding
@@ -10,8 +11,8 @@
 // beyond the width are 0.
 namespace render {
 
-constexpr int rowBytes(int width) { return width / 8 + (width % 8 > 0 ? 1 : 0); }
-constexpr int glyphBytes(int width, int height) { return height * rowBytes(width); }
+using fontgen::glyphBytes;
+using fontgen::rowBytes;
 
 // Packs the width x height dots at the top-left of `bitmap` into `glyph`
 // (glyphBytes long). A dot is ink only if it reads exactly black. Whatever
